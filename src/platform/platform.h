@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// What the program asks of its host: message boxes, file dialogs, opening an
+// address, the clock and time zone, the executable's name and the clipboard.
+// One Qt implementation serves the program; tests swap in a scripted fake so
+// that no test opens a real dialog or a browser.
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+struct MessageRequest {
+    QWidget *owner = nullptr; // nullptr: a box without an owner window
+    QString caption;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// A file dialog's settings, kept by the caller from run to run so that a
+// dialog remembers what it was given and what was last chosen in it.
+struct FileDialogState {
+    enum class Mode { OpenExisting, Save };
+    Mode mode = Mode::OpenExisting;
+    QString filter;     // "Description (*.ext)|*.ext"
+    QString defaultExt; // without the dot; empty for none
+    QString initialDir;
+    QString fileName;   // proposed name; the chosen full path after a confirmed run
+};
+
+// The local wall-clock time, to the millisecond.
+struct SystemTime {
+    int year = 1601;
+    int month = 1; // 1 to 12
+    int day = 1;   // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int milliseconds = 0;
+};
+
+// The time zone as the distance of UTC from local time, in minutes
+// (UTC = local + bias), with the extra bias that daylight time adds.
+struct TimeZoneInformation {
+    enum class State { Unknown, Standard, Daylight };
+    State state = State::Unknown;
+    int bias = 0;
+    int daylightBias = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual MessageAnswer showMessage(const MessageRequest &request) = 0;
+
+    // Runs the dialog; true when the user confirmed a file, whose full path
+    // is then in dialog.fileName.
+    virtual bool runFileDialog(QWidget *owner, FileDialogState &dialog) = 0;
+
+    // Hands the address to the desktop; true when it was accepted.
+    virtual bool openUrl(const QUrl &url) = 0;
+
+    virtual SystemTime localTime() = 0;
+    virtual TimeZoneInformation timeZoneInformation() = 0;
+
+    // The full file name of the running program, or empty when unknown.
+    virtual QString moduleFileName() = 0;
+    // The program's path as the application object knows it.
+    virtual QString applicationExeName() = 0;
+
+    virtual void setClipboardText(const QString &text) = 0;
+    virtual bool clipboardHasText() = 0;
+
+    // The application's title and main window, as set by the program.
+    QString applicationTitle() const { return m_title; }
+    void setApplicationTitle(const QString &title) { m_title = title; }
+    QWidget *mainWindow() const { return m_mainWindow; }
+    void setMainWindow(QWidget *window) { m_mainWindow = window; }
+
+private:
+    QString m_title;
+    QWidget *m_mainWindow = nullptr;
+};

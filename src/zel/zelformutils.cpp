@@ -1,0 +1,5 @@
+#include "zelformutils.h"
+
+void CenterFormOnWorkArea(Platform &, QWidget *)
+{
+}

@@ -23,29 +23,25 @@ void AppendLine(QString &block, const FieldSpec &field, QStringView value)
     if (!block.isEmpty())
         block += kLineBreak;
     switch (field.form) {
-    case LineForm::None:
-        break;
-    case LineForm::Title:
-        Append(block, {u"<title>", value, u"</title>"});
-        break;
+    case LineForm::None: break;
+    case LineForm::Title: Append(block, {u"<title>", value, u"</title>"}); break;
     case LineForm::MetaName:
         Append(block, {u"<meta name=\"", field.outputName, u"\" content=\"", value, u"\">"});
         break;
     case LineForm::MetaHttpEquiv:
-        Append(block,
-               {u"<meta http-equiv=\"", field.outputName, u"\" content=\"", value, u"\">"});
+        Append(block, {u"<meta http-equiv=\"", field.outputName, u"\" content=\"", value, u"\">"});
         break;
     case LineForm::IconLink:
-        Append(block, {u"<link rel=\"icon\" type=\"", IconType(value), u"\" href=\"", value,
-                       u"\">"});
+        Append(
+            block, {u"<link rel=\"icon\" type=\"", IconType(value), u"\" href=\"", value, u"\">"});
         break;
     case LineForm::IconGroup:
-        Append(block, {u"<link rel=\"apple-touch-icon\" href=\"", value, u"\">", kLineBreak,
-                       u"<link rel=\"apple-touch-icon\" sizes=\"76x76\" href=\"", value, u"\">",
-                       kLineBreak, u"<link rel=\"apple-touch-icon\" sizes=\"120x120\" href=\"",
-                       value, u"\">", kLineBreak,
-                       u"<link rel=\"apple-touch-icon\" sizes=\"152x152\" href=\"", value,
-                       u"\">"});
+        Append(block,
+            {u"<link rel=\"apple-touch-icon\" href=\"", value, u"\">", kLineBreak,
+                u"<link rel=\"apple-touch-icon\" sizes=\"76x76\" href=\"", value, u"\">",
+                kLineBreak, u"<link rel=\"apple-touch-icon\" sizes=\"120x120\" href=\"", value,
+                u"\">", kLineBreak, u"<link rel=\"apple-touch-icon\" sizes=\"152x152\" href=\"",
+                value, u"\">"});
         break;
     }
 }
@@ -61,8 +57,7 @@ QString Transform(const FieldSpec &field, QString value)
     case 17: // IE compatibility
         value.replace(QStringLiteral("Internet Explorer "), QStringLiteral("IE="));
         break;
-    default:
-        break;
+    default: break;
     }
     return value;
 }
@@ -133,7 +128,7 @@ QString GenerateHeadBlock(std::span<const QString> values)
         return block;
     QString framed;
     framed.reserve(block.size() + 100);
-    Append(framed, {StringTable::rsStartComment, kLineBreak, block, kLineBreak,
-                    StringTable::rsEndComment});
+    Append(framed,
+        {StringTable::rsStartComment, kLineBreak, block, kLineBreak, StringTable::rsEndComment});
     return framed;
 }

@@ -44,8 +44,8 @@ public:
     struct Property {
         QStringView name;
         PropertyType type;
-        QString THeadwrightSettings::*text;     // for a string property
-        qint32 THeadwrightSettings::*integer;   // for an integer property
+        QString THeadwrightSettings::*text; // for a string property
+        qint32 THeadwrightSettings::*integer; // for an integer property
     };
 
     // The twenty properties in file order.
@@ -61,11 +61,11 @@ QByteArray WriteSettings(const THeadwrightSettings &settings);
 
 struct SettingsReadResult {
     bool complete = true; // false when the reading stopped at a fault
-    QString error;        // what stopped it, for the log; empty when complete
+    QString error; // what stopped it, for the log; empty when complete
 };
 
 // Reads a project file's bytes into the record, assigning each value as soon
 // as it has been read; on a fault it stops, keeping what was assigned before.
 // windowNames are the names a record may not take (the program's windows).
 SettingsReadResult ReadSettings(QByteArrayView bytes, THeadwrightSettings &settings,
-                                const QStringList &windowNames = {QStringLiteral("frmHeadwright")});
+    const QStringList &windowNames = {QStringLiteral("frmHeadwright")});

@@ -28,17 +28,17 @@ struct MessageRequest {
 struct FileDialogState {
     enum class Mode { OpenExisting, Save };
     Mode mode = Mode::OpenExisting;
-    QString filter;     // "Description (*.ext)|*.ext"
+    QString filter; // "Description (*.ext)|*.ext"
     QString defaultExt; // without the dot; empty for none
     QString initialDir;
-    QString fileName;   // proposed name; the chosen full path after a confirmed run
+    QString fileName; // proposed name; the chosen full path after a confirmed run
 };
 
 // The local wall-clock time, to the millisecond.
 struct SystemTime {
     int year = 1601;
     int month = 1; // 1 to 12
-    int day = 1;   // 1 to 31
+    int day = 1; // 1 to 31
     int hour = 0;
     int minute = 0;
     int second = 0;

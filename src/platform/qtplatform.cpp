@@ -41,12 +41,10 @@ QStringList nameFilters(const QString &filter)
 
 MessageAnswer QtPlatform::showMessage(const MessageRequest &request)
 {
-    QMessageBox box(toQt(request.icon), request.caption, request.text, QMessageBox::NoButton,
-                    request.owner);
+    QMessageBox box(
+        toQt(request.icon), request.caption, request.text, QMessageBox::NoButton, request.owner);
     switch (request.buttons) {
-    case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -94,7 +92,7 @@ SystemTime QtPlatform::localTime()
     const QDate date = now.date();
     const QTime time = now.time();
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
-            time.msec()};
+        time.msec()};
 }
 
 TimeZoneInformation QtPlatform::timeZoneInformation()

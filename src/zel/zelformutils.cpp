@@ -1,5 +1,3 @@
 #include "zelformutils.h"
 
-void CenterFormOnWorkArea(Platform &, QWidget *)
-{
-}
+void CenterFormOnWorkArea(Platform &, QWidget *) { }

@@ -16,18 +16,42 @@ TzelHeader::TzelHeader(QWidget *parent)
     m_label->move(80, 19);
 }
 
-QString TzelHeader::LabelCaption() const { return m_label->text(); }
+QString TzelHeader::LabelCaption() const
+{
+    return m_label->text();
+}
 void TzelHeader::setLabelCaption(const QString &caption)
 {
     m_label->setText(caption);
     m_label->adjustSize();
 }
-QPixmap TzelHeader::Picture() const { return m_picture; }
-void TzelHeader::setPicture(const QPixmap &picture) { m_picture = picture; update(); }
-TColor TzelHeader::GradientColorStart() const { return m_start; }
-void TzelHeader::setGradientColorStart(TColor color) { m_start = color; update(); }
-TColor TzelHeader::GradientColorEnd() const { return m_end; }
-void TzelHeader::setGradientColorEnd(TColor color) { m_end = color; update(); }
+QPixmap TzelHeader::Picture() const
+{
+    return m_picture;
+}
+void TzelHeader::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+TColor TzelHeader::GradientColorStart() const
+{
+    return m_start;
+}
+void TzelHeader::setGradientColorStart(TColor color)
+{
+    m_start = color;
+    update();
+}
+TColor TzelHeader::GradientColorEnd() const
+{
+    return m_end;
+}
+void TzelHeader::setGradientColorEnd(TColor color)
+{
+    m_end = color;
+    update();
+}
 
 void TzelHeader::paintEvent(QPaintEvent *)
 {

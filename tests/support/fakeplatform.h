@@ -50,8 +50,8 @@ public:
     QQueue<MessageAnswer> answers;
     QQueue<QString> chosenFiles;
     bool openUrlResult = true;
-    SystemTime now{2016, 2, 9, 12, 22, 15, 0};
-    TimeZoneInformation zone{};
+    SystemTime now {2016, 2, 9, 12, 22, 15, 0};
+    TimeZoneInformation zone {};
     QString module = QStringLiteral("/opt/headwright/bin/headwright");
     QString exeName = QStringLiteral("/opt/headwright/bin/headwright");
 

@@ -3,10 +3,13 @@
 #include "stringtable.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // One look on every desktop, the one the window was laid out with.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QtPlatform platform;
     platform.setApplicationTitle(StringTable::rsAppName.toString());
 

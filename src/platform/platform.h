@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rfc1123.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -32,26 +34,6 @@ struct FileDialogState {
     QString defaultExt; // without the dot; empty for none
     QString initialDir;
     QString fileName; // proposed name; the chosen full path after a confirmed run
-};
-
-// The local wall-clock time, to the millisecond.
-struct SystemTime {
-    int year = 1601;
-    int month = 1; // 1 to 12
-    int day = 1; // 1 to 31
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int milliseconds = 0;
-};
-
-// The time zone as the distance of UTC from local time, in minutes
-// (UTC = local + bias), with the extra bias that daylight time adds.
-struct TimeZoneInformation {
-    enum class State { Unknown, Standard, Daylight };
-    State state = State::Unknown;
-    int bias = 0;
-    int daylightBias = 0;
 };
 
 class Platform {

@@ -99,11 +99,8 @@ public:
     }
 };
 
-const char *const kStyleSheet = R"(
-QLineEdit, QPlainTextEdit {
-    border: 1px solid #a5acb5; background: white; padding: 0 2px;
-}
-QLineEdit:focus, QPlainTextEdit:focus { border-color: #6a8df4; }
+// The buttons' face, frame and hot-tracking colours.
+const char *const kButtonStyle = R"(
 QPushButton {
     background: #f4f4f0; border: 1px solid #a5acb5; border-radius: 2px; padding: 0 6px;
 }
@@ -111,9 +108,6 @@ QPushButton:hover { border-color: #ffc73c; background: #fff8e4; }
 QPushButton:pressed { background: #e4e4de; }
 QPushButton:focus { border-color: #6a8df4; }
 QPushButton:disabled { color: #a0a0a0; }
-QLabel#pnlMessage {
-    background: #797979; color: white; border: 1px solid black; border-radius: 6px;
-}
 )";
 
 } // namespace
@@ -145,7 +139,6 @@ void TfrmHeadwright::createControls()
     windowPalette.setColor(QPalette::PlaceholderText, kPlaceholderGrey);
     setPalette(windowPalette);
     setAutoFillBackground(true);
-    setStyleSheet(QString::fromLatin1(kStyleSheet));
 
     lblOutput = new QLabel(u"Here is your META data:"_s, this);
     lblOutput->setObjectName(u"lblOutput"_s);
@@ -221,6 +214,8 @@ void TfrmHeadwright::createControls()
     pnlMessage->setObjectName(u"pnlMessage"_s);
     pnlMessage->setGeometry(24, 544, 353, 65);
     pnlMessage->setAlignment(Qt::AlignCenter);
+    pnlMessage->setStyleSheet(u"QLabel#pnlMessage { background: #797979; color: white;"
+                              u" border: 1px solid black; border-radius: 6px; }"_s);
     pnlMessage->setText(u"Meta Data copied to clipboard!"_s);
     pnlMessage->hide();
     Image1 = new QLabel(pnlMessage);
@@ -336,6 +331,7 @@ QPushButton *TfrmHeadwright::createButton(const QString &objectName, const QStri
     button->setGeometry(geometry);
     // Enter presses the focused button; no button is the default one.
     button->setAutoDefault(true);
+    button->setStyleSheet(QString::fromLatin1(kButtonStyle));
     if (!icon.isEmpty()) {
         button->setIcon(QIcon(icon));
         button->setIconSize(QSize(16, 16));

@@ -1,0 +1,432 @@
+#include "fakeplatform.h"
+#include "fieldedit.h"
+#include "headwrightform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Framed(const QStringList &lines)
+{
+    QStringList all {u"<!-- Start of Velmora Quorin Headwright -->"_s};
+    all += lines;
+    all << u"<!-- End of Velmora Quorin Headwright -->"_s;
+    return all.join(u"\r\n"_s);
+}
+
+// A shown, active window on a fake platform, as each test starts it.
+struct Fixture {
+    FakePlatform platform;
+    TfrmHeadwright window {platform};
+
+    Fixture()
+    {
+        platform.setApplicationTitle(u"Headwright"_s);
+        window.show();
+        platform.setMainWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    template<typename T> T *get(const QString &name) const
+    {
+        T *child = window.findChild<T *>(name);
+        Q_ASSERT_X(child, "Fixture::get", qPrintable(name));
+        return child;
+    }
+    FieldEdit *edit(const QString &name) const { return get<FieldEdit>(name); }
+    QLabel *counter(const QString &fieldName) const
+    {
+        return get<QLabel>(u"lbl"_s + fieldName.mid(3) + u"Hint"_s);
+    }
+    void showSheetOf(QWidget *control) const
+    {
+        auto *pages = get<QTabWidget>(u"RzPageControl1"_s);
+        pages->setCurrentWidget(control->parentWidget());
+    }
+    void type(const QString &fieldName, const QString &text) const
+    {
+        FieldEdit *field = edit(fieldName);
+        showSheetOf(field);
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    void pick(const QString &comboName, int index) const
+    {
+        auto *box = get<QComboBox>(comboName);
+        showSheetOf(box);
+        box->setFocus();
+        // The keyboard's way of choosing an item, which counts as the user's choice.
+        box->setCurrentIndex(0);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+};
+
+bool IsWarningLook(const QLabel *counter)
+{
+    return counter->font().bold()
+        && counter->palette().color(QPalette::WindowText) == QColor(196, 0, 0);
+}
+
+bool IsNormalLook(const QLabel *counter)
+{
+    return !counter->font().bold()
+        && counter->palette().color(QPalette::WindowText) == QColor(0, 128, 255);
+}
+
+} // namespace
+
+class TestHeadwrightForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void controlsFollowTheFieldTable();
+    void tabOrderVisitsRowByRow();
+    void stateAfterStartUp();
+    void typingRegenerates_data();
+    void typingRegenerates();
+    void comboChoiceRegeneratesOnce();
+    void memoIsReplacedOnlyWhenTextDiffers();
+    void countersCountDownAndWarnAtZero();
+    void limitBindsTypingAndPasting();
+    void limitDoesNotCutProgramText();
+    void refreshTakesOnlyDigitsWhenTyped();
+    void placeholderFollowsFocus();
+    void blanksAreCountedButNotWritten();
+};
+
+void TestHeadwrightForm::controlsFollowTheFieldTable()
+{
+    Fixture f;
+    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
+        const FieldSpec &spec = kFieldTable[i];
+        const QString name = spec.name.toString();
+        auto *control = f.window.findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(f.window.fieldControl(int(i)), control);
+        QCOMPARE(control->property("Tag").toInt(), spec.tag);
+        QCOMPARE(control->geometry(), QRect(spec.left, spec.top, spec.width, 21));
+        QCOMPARE(control->isHidden(), !spec.visible);
+        QCOMPARE(control->parentWidget()->objectName(),
+            spec.sheet == Sheet::Main ? u"tsMain"_s : u"tsHttpEquiv"_s);
+        auto *caption = f.window.findChild<QLabel *>(spec.captionName.toString());
+        QVERIFY2(caption, qPrintable(spec.captionName.toString()));
+        QCOMPARE(caption->text(), spec.caption.toString());
+        QCOMPARE(caption->pos(), QPoint(spec.left, spec.top - 16));
+        if (spec.kind == FieldKind::Edit) {
+            auto *field = qobject_cast<FieldEdit *>(control);
+            QVERIFY(field);
+            QCOMPARE(field->limit(), FieldLimit(spec.tag));
+            QCOMPARE(field->placeholderText(), spec.hint.toString());
+            auto *counter = f.window.findChild<QLabel *>(spec.counterName.toString());
+            QVERIFY2(counter, qPrintable(spec.counterName.toString()));
+            QCOMPARE(counter->property("Tag").toInt(), spec.tag);
+            // Right-aligned to the counter's design box.
+            QCOMPARE(counter->geometry().right(), spec.counterLeft + 70 - 1);
+            QCOMPARE(counter->y(), spec.counterTop);
+            QCOMPARE(counter->isHidden(), !spec.visible);
+        } else {
+            auto *box = qobject_cast<QComboBox *>(control);
+            QVERIFY(box);
+            QCOMPARE(box->count(), int(spec.items.size()));
+            for (int item = 0; item < box->count(); ++item)
+                QCOMPARE(box->itemText(item), spec.items[std::size_t(item)].toString());
+            QCOMPARE(box->currentIndex(), 0);
+            QVERIFY(!box->isEditable());
+        }
+    }
+    for (const UseTodaySpec &spec : kUseTodayButtons) {
+        auto *button = f.get<QPushButton>(spec.name.toString());
+        QCOMPARE(button->property("Tag").toInt(), spec.tag);
+        QCOMPARE(button->geometry(), QRect(spec.left, spec.top, 25, 25));
+        QCOMPARE(button->toolTip(), u"Use Today"_s);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+    const struct {
+        const char16_t *name;
+        const char16_t *caption;
+        int tag;
+        QRect geometry;
+    } buttons[] = {
+        {u"btnClose", u"Close", 1, {815, 629, 75, 25}},
+        {u"btnCopy", u"&Copy to Clipboard", 2, {8, 629, 160, 25}},
+        {u"btnHelp", u"", 4, {865, 82, 25, 25}},
+        {u"RzBitBtn1", u"&Reset All...", 5, {176, 629, 125, 25}},
+        {u"RzBitBtn5", u"&Open...", 10, {308, 629, 100, 25}},
+        {u"RzBitBtn6", u"&Save...", 11, {416, 629, 100, 25}},
+    };
+    for (const auto &expected : buttons) {
+        auto *button = f.get<QPushButton>(QString::fromUtf16(expected.name));
+        QCOMPARE(button->text(), QString::fromUtf16(expected.caption));
+        QCOMPARE(button->property("Tag").toInt(), expected.tag);
+        QCOMPARE(button->geometry(), expected.geometry);
+    }
+    QCOMPARE(f.window.size(), QSize(900, 665));
+    QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(f.get<QPlainTextEdit>(u"memoOutput"_s)->geometry(), QRect(8, 532, 884, 86));
+    QCOMPARE(f.get<QTabWidget>(u"RzPageControl1"_s)->geometry(), QRect(8, 160, 884, 349));
+}
+
+void TestHeadwrightForm::tabOrderVisitsRowByRow()
+{
+    Fixture f;
+    const auto visitOrder = [&f](const QString &sheetName) {
+        QStringList names;
+        QWidget *start = f.get<QPushButton>(u"btnClose"_s);
+        for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+            if (w->parentWidget() && w->parentWidget()->objectName() == sheetName
+                && w->focusPolicy() & Qt::TabFocus && !w->isHidden())
+                names << w->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(visitOrder(u"tsMain"_s),
+        QStringList({u"txtTitle"_s, u"txtDescription"_s, u"txtAbstract"_s, u"txtKeywords"_s,
+            u"txtAuthor"_s, u"txtOwner"_s, u"txtDesigner"_s, u"txtExpires"_s, u"txtRevisit"_s,
+            u"txtCopyright"_s, u"cboDistribution"_s, u"cboRobots"_s, u"cboViewport"_s,
+            u"txtIOSIcon"_s, u"txtFavIcon"_s}));
+    QCOMPARE(visitOrder(u"tsHttpEquiv"_s),
+        QStringList({u"cboIECompatibility"_s, u"cboNoCache"_s, u"txtRefresh"_s,
+            u"txtLastModified"_s, u"txtCreationDate"_s}));
+}
+
+void TestHeadwrightForm::stateAfterStartUp()
+{
+    Fixture f;
+    QCOMPARE(f.window.windowTitle(), u"Headwright"_s);
+    QCOMPARE(f.platform.applicationTitle(), u"Headwright"_s);
+    QCOMPARE(f.window.memoText(), QString());
+    QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
+    QVERIFY(f.get<QLabel>(u"pnlMessage"_s)->isHidden());
+    QVERIFY(!f.get<QTimer>(u"timerClearMessage"_s)->isActive());
+    QCOMPARE(f.window.projectFile(), u"Untitled.hdw"_s);
+    QCOMPARE(f.window.savedOutput(), QString());
+    QVERIFY(f.window.settings());
+    QCOMPARE(QApplication::focusWidget(), f.get<QPushButton>(u"btnClose"_s));
+    QCOMPARE(f.get<QTabWidget>(u"RzPageControl1"_s)->currentWidget()->objectName(), u"tsMain"_s);
+    const QString introduction = f.get<QLabel>(u"lblIntroduction"_s)->text();
+    QVERIFY(introduction.contains(u"<br><br>"_s));
+    QVERIFY(introduction.contains(
+        u"<a href=\"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta\">here</a>."_s));
+    for (const FieldSpec &spec : kFieldTable) {
+        if (spec.kind != FieldKind::Edit)
+            continue;
+        const QLabel *counter = f.get<QLabel>(spec.counterName.toString());
+        QCOMPARE(counter->text(), u"%1 characters left"_s.arg(FieldLimit(spec.tag)));
+        QVERIFY(IsNormalLook(counter));
+        QCOMPARE(f.edit(spec.name.toString())->text(), QString());
+    }
+}
+
+void TestHeadwrightForm::typingRegenerates_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("title") << u"txtTitle"_s << u"Fish & Chips"_s
+                           << u"<title>Fish &amp; Chips</title>"_s;
+    QTest::newRow("refresh") << u"txtRefresh"_s << u"30"_s
+                             << u"<meta http-equiv=\"refresh\" content=\"30\">"_s;
+    QTest::newRow("creation date")
+        << u"txtCreationDate"_s << u"today"_s << u"<meta http-equiv=\"date\" content=\"today\">"_s;
+    QTest::newRow("text equal to its hint") << u"txtOwner"_s << u"Website Owner"_s
+                                            << u"<meta name=\"owner\" content=\"Website Owner\">"_s;
+}
+
+void TestHeadwrightForm::typingRegenerates()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    Fixture f;
+    f.type(field, text);
+    QCOMPARE(f.window.memoText(), Framed({line}));
+    QVERIFY(f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
+    QCOMPARE(f.get<QPlainTextEdit>(u"memoOutput"_s)->toPlainText(),
+        Framed({line}).replace(u"\r\n"_s, u"\n"_s));
+
+    // Deleting it all again empties the block, comment lines too.
+    for (qsizetype i = 0; i < text.size(); ++i)
+        QTest::keyClick(f.edit(field), Qt::Key_Backspace);
+    QCOMPARE(f.window.memoText(), QString());
+    QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
+}
+
+void TestHeadwrightForm::comboChoiceRegeneratesOnce()
+{
+    Fixture f;
+    auto *memo = f.get<QPlainTextEdit>(u"memoOutput"_s);
+    QSignalSpy changes(memo, &QPlainTextEdit::textChanged);
+    f.pick(u"cboIECompatibility"_s, 4);
+    QCOMPARE(
+        f.window.memoText(), Framed({u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=8\">"_s}));
+    // Setting an item from code does not regenerate.
+    changes.clear();
+    f.get<QComboBox>(u"cboRobots"_s)->setCurrentIndex(2);
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!f.window.memoText().contains(u"robots"_s));
+}
+
+void TestHeadwrightForm::memoIsReplacedOnlyWhenTextDiffers()
+{
+    Fixture f;
+    f.type(u"txtAuthor"_s, u"Ann"_s);
+    auto *memo = f.get<QPlainTextEdit>(u"memoOutput"_s);
+
+    // A regeneration that yields the memo's text leaves it, and its caret, alone.
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(5);
+    memo->setTextCursor(cursor);
+    QSignalSpy changes(memo, &QPlainTextEdit::textChanged);
+    f.pick(u"cboRobots"_s, 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(memo->textCursor().position(), 5);
+
+    // Hand edits stay until the next change of a field, which replaces them.
+    memo->setFocus();
+    QTest::keyClicks(memo, u"typed"_s);
+    QVERIFY(f.window.memoText().contains(u"typed"_s));
+    QVERIFY(f.window.memoText().contains(u"\r\n"_s));
+    QVERIFY(!f.window.memoText().contains(u"\r\r"_s));
+    f.type(u"txtAuthor"_s, u"e"_s);
+    QCOMPARE(f.window.memoText(), Framed({u"<meta name=\"author\" content=\"Anne\">"_s}));
+
+    // Deleting the memo's whole text by hand disables the copy button.
+    memo->selectAll();
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
+}
+
+void TestHeadwrightForm::countersCountDownAndWarnAtZero()
+{
+    Fixture f;
+    QLabel *counter = f.counter(u"txtTitle"_s);
+    f.type(u"txtTitle"_s, QString(69, u'x'));
+    QCOMPARE(counter->text(), u"1 characters left"_s);
+    QVERIFY(IsNormalLook(counter));
+    QTest::keyClick(f.edit(u"txtTitle"_s), Qt::Key_X);
+    QCOMPARE(counter->text(), u"0 characters left"_s);
+    QVERIFY(IsWarningLook(counter));
+    QTest::keyClick(f.edit(u"txtTitle"_s), Qt::Key_Backspace);
+    QCOMPARE(counter->text(), u"1 characters left"_s);
+    QVERIFY(IsNormalLook(counter));
+    // The counter grows to the left as its text gets wider, never past its right edge.
+    QCOMPARE(counter->geometry().right(), 220 + 70 - 1);
+
+    f.type(u"txtKeywords"_s, u"a b"_s);
+    QCOMPARE(f.counter(u"txtKeywords"_s)->text(), u"253 characters left"_s);
+}
+
+void TestHeadwrightForm::limitBindsTypingAndPasting()
+{
+    Fixture f;
+    f.type(u"txtRefresh"_s, u"123456789012"_s);
+    QCOMPARE(f.edit(u"txtRefresh"_s)->text(), u"1234567890"_s);
+
+    QApplication::clipboard()->setText(QString(100, u'p'));
+    f.platform.clipboardHoldsText = true;
+    FieldEdit *description = f.edit(u"txtDescription"_s);
+    f.type(u"txtDescription"_s, QString(100, u'd'));
+    QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(description->text(), QString(100, u'd') + QString(60, u'p'));
+    QCOMPARE(f.counter(u"txtDescription"_s)->text(), u"0 characters left"_s);
+}
+
+void TestHeadwrightForm::limitDoesNotCutProgramText()
+{
+    FieldEdit field;
+    field.setLimit(70);
+    field.show();
+    field.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&field));
+
+    field.setProgramText(QString(75, u'a'));
+    QCOMPARE(field.text().size(), 75);
+    QTest::keyClick(&field, Qt::Key_B);
+    QCOMPARE(field.text().size(), 75); // no room to grow
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(field.text().size(), 74);
+    QTest::keyClick(&field, Qt::Key_B);
+    QCOMPARE(field.text().size(), 74); // a shortened text does not grow back
+
+    // Editing in the middle keeps the caret where the user put it.
+    field.setCursorPosition(10);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(field.cursorPosition(), 9);
+
+    while (field.text().size() > 69)
+        QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClicks(&field, u"bcd"_s);
+    QCOMPARE(field.text().size(), 70);
+
+    // A short text from the program brings back the plain limit.
+    field.setProgramText(u"short"_s);
+    QCOMPARE(field.maxLength(), 70);
+    field.setProgramText(QString(90, u'z'));
+    QCOMPARE(field.text().size(), 90);
+}
+
+void TestHeadwrightForm::refreshTakesOnlyDigitsWhenTyped()
+{
+    Fixture f;
+    f.type(u"txtRefresh"_s, u"1a -2."_s);
+    FieldEdit *refresh = f.edit(u"txtRefresh"_s);
+    QCOMPARE(refresh->text(), u"12"_s);
+    QTest::keyClick(refresh, Qt::Key_Backspace);
+    QCOMPARE(refresh->text(), u"1"_s);
+    QTest::keyClick(refresh, Qt::Key_Left);
+    QTest::keyClick(refresh, Qt::Key_9);
+    QCOMPARE(refresh->text(), u"91"_s);
+
+    // Pasted text is not filtered, only limited.
+    QApplication::clipboard()->setText(u"abc456789xyz"_s);
+    f.platform.clipboardHoldsText = true;
+    refresh->selectAll();
+    QTest::keyClick(refresh, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(refresh->text(), u"abc456789x"_s);
+}
+
+void TestHeadwrightForm::placeholderFollowsFocus()
+{
+    Fixture f;
+    FieldEdit *title = f.edit(u"txtTitle"_s);
+    const QString hint = u"This text will appear on the browser tab"_s;
+    QCOMPARE(title->placeholderText(), hint);
+    title->setFocus();
+    QCOMPARE(title->placeholderText(), QString());
+    f.edit(u"txtAuthor"_s)->setFocus();
+    QCOMPARE(title->placeholderText(), hint);
+    QCOMPARE(f.window.memoText(), QString());
+    QCOMPARE(f.counter(u"txtTitle"_s)->text(), u"70 characters left"_s);
+
+    // The hint is shown in the placeholder grey.
+    QCOMPARE(title->palette().color(QPalette::PlaceholderText), QColor(128, 128, 128));
+}
+
+void TestHeadwrightForm::blanksAreCountedButNotWritten()
+{
+    Fixture f;
+    f.type(u"txtAuthor"_s, u"   "_s);
+    f.edit(u"txtTitle"_s)->setFocus();
+    FieldEdit *author = f.edit(u"txtAuthor"_s);
+    QCOMPARE(author->text(), u"   "_s);
+    QCOMPARE(f.counter(u"txtAuthor"_s)->text(), u"67 characters left"_s);
+    QCOMPARE(f.window.memoText(), QString());
+}
+
+QTEST_MAIN(TestHeadwrightForm)
+#include "tst_headwrightform.moc"

@@ -1,0 +1,373 @@
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString kToday = u"Tue, 09 Feb 2016 12:22:15 GMT"_s;
+const QString kHelp
+    = u"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta/"_s;
+
+struct MenuState {
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+    bool selectAll = false;
+    bool operator==(const MenuState &) const = default;
+};
+
+// Opens the context menu on the control as a right-click does and reads
+// its items' states before closing it again.
+MenuState OpenContextMenu(QWidget *control)
+{
+    MenuState state;
+    QTimer::singleShot(0, [&state] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *item : menu->actions()) {
+            const QString name = item->objectName();
+            (name == u"miCut"_s            ? state.cut
+                    : name == u"miCopy"_s  ? state.copy
+                    : name == u"miPaste"_s ? state.paste
+                                           : state.selectAll)
+                = item->isEnabled();
+        }
+        menu->close();
+    });
+    QWidget *target = control;
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        target = memo->viewport();
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    return state;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MenuState)
+
+class TestWindowCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void useTodayButtonsFillTheirFields_data();
+    void useTodayButtonsFillTheirFields();
+    void useTodayReplacesAndCounts();
+    void helpAndLinkOpenTheArticle();
+    void dialogButtonsRunTheirDialogs();
+    void copyPutsCrLfTextOnTheClipboard();
+    void copyMessageStaysForOneInterval();
+    void resetAllAsksFirst();
+    void resetAllClearsEverything();
+    void contextMenuFollowsTheSelection();
+    void menuShortcutsActOnlyWhenEnabled();
+    void selectAllKeys();
+    void closeCheck_data();
+    void closeCheck();
+    void titleBarCloseAsksToo();
+};
+
+void TestWindowCommands::useTodayButtonsFillTheirFields_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("expires") << u"btnExpiresToday"_s << u"txtExpires"_s
+                             << u"<meta name=\"expires\" content=\"%1\">"_s.arg(kToday);
+    QTest::newRow("revisit") << u"RzBitBtn2"_s << u"txtRevisit"_s
+                             << u"<meta name=\"revisit\" content=\"%1\">"_s.arg(kToday);
+    QTest::newRow("creation date") << u"RzBitBtn3"_s << u"txtCreationDate"_s
+                                   << u"<meta http-equiv=\"date\" content=\"%1\">"_s.arg(kToday);
+    QTest::newRow("last modified")
+        << u"RzBitBtn4"_s << u"txtLastModified"_s
+        << u"<meta http-equiv=\"last-modified\" content=\"%1\">"_s.arg(kToday);
+}
+
+void TestWindowCommands::useTodayButtonsFillTheirFields()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, line);
+    Fixture f;
+    auto *use = f.get<QPushButton>(button);
+    f.showSheetOf(use);
+    QTest::mouseClick(use, Qt::LeftButton);
+    QCOMPARE(f.edit(field)->text(), kToday);
+    QCOMPARE(QApplication::focusWidget(), f.edit(field));
+    QCOMPARE(f.counter(field)->text(), u"41 characters left"_s);
+    QCOMPARE(f.edit(field)->placeholderText(), QString());
+    QCOMPARE(f.window.memoText(), Framed({line}));
+}
+
+void TestWindowCommands::useTodayReplacesAndCounts()
+{
+    Fixture f;
+    f.type(u"txtExpires"_s, u"soon"_s);
+    // Just after midnight, one hour east of Greenwich: the day before in GMT.
+    f.platform.now = {2017, 1, 1, 0, 30, 5, 999};
+    f.platform.zone = {TimeZoneInformation::State::Standard, -60, -60};
+    f.window.UIButtonClick(6);
+    QCOMPARE(f.edit(u"txtExpires"_s)->text(), u"Sat, 31 Dec 2016 23:30:05 GMT"_s);
+}
+
+void TestWindowCommands::helpAndLinkOpenTheArticle()
+{
+    Fixture f;
+    QTest::mouseClick(f.get<QPushButton>(u"btnHelp"_s), Qt::LeftButton);
+    QCOMPARE(f.platform.openedUrls.size(), 1);
+    QCOMPARE(f.platform.openedUrls.last(), QUrl(kHelp));
+
+    // The introduction's link names the article without its final slash.
+    auto *introduction = f.get<QLabel>(u"lblIntroduction"_s);
+    const QString href = kHelp.chopped(1);
+    QVERIFY(introduction->text().contains(href + u"\""_s));
+    Q_EMIT introduction->linkActivated(href);
+    QCOMPARE(f.platform.openedUrls.size(), 2);
+    QCOMPARE(f.platform.openedUrls.last(), QUrl(href));
+}
+
+void TestWindowCommands::dialogButtonsRunTheirDialogs()
+{
+    Fixture f;
+    QTest::mouseClick(f.get<QPushButton>(u"RzBitBtn6"_s), Qt::LeftButton);
+    QTest::mouseClick(f.get<QPushButton>(u"RzBitBtn5"_s), Qt::LeftButton);
+    QCOMPARE(f.platform.dialogs.size(), 2);
+    const FileDialogState &save = f.platform.dialogs.at(0);
+    QCOMPARE(save.mode, FileDialogState::Mode::Save);
+    QCOMPARE(save.filter, u"Headwright Files (*.hdw)|*.hdw"_s);
+    QCOMPARE(save.defaultExt, u"hdw"_s);
+    QCOMPARE(save.fileName, u"Untitled.hdw"_s);
+    QCOMPARE(save.initialDir, f.window.appFolder());
+    const FileDialogState &open = f.platform.dialogs.at(1);
+    QCOMPARE(open.mode, FileDialogState::Mode::OpenExisting);
+    QCOMPARE(open.filter, u"Headwright Files (*.hdw)|*.hdw"_s);
+    QCOMPARE(open.defaultExt, QString());
+    QCOMPARE(open.fileName, QString());
+    QCOMPARE(open.initialDir, f.window.appFolder());
+    QVERIFY(f.window.isVisible());
+}
+
+void TestWindowCommands::copyPutsCrLfTextOnTheClipboard()
+{
+    Fixture f;
+    f.type(u"txtTitle"_s, u"Hi"_s);
+    f.type(u"txtAuthor"_s, u"Me"_s);
+    QTest::mouseClick(f.get<QPushButton>(u"btnCopy"_s), Qt::LeftButton);
+    const QString block
+        = Framed({u"<title>Hi</title>"_s, u"<meta name=\"author\" content=\"Me\">"_s});
+    QCOMPARE(f.platform.clipboard, block);
+
+    // Hand edits are copied as they stand, still with CR LF line breaks.
+    auto *memo = f.get<QPlainTextEdit>(u"memoOutput"_s);
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, u"<!-- mine -->"_s);
+    f.window.CopyOutputToClipboard();
+    QCOMPARE(f.platform.clipboard, block + u"\r\n<!-- mine -->"_s);
+    QCOMPARE(memo->textCursor().position(), 0);
+    QVERIFY(!memo->textCursor().hasSelection());
+}
+
+void TestWindowCommands::copyMessageStaysForOneInterval()
+{
+    Fixture f;
+    f.type(u"txtTitle"_s, u"Hi"_s);
+    auto *panel = f.get<QLabel>(u"pnlMessage"_s);
+    auto *timer = f.get<QTimer>(u"timerClearMessage"_s);
+    f.window.CopyOutputToClipboard();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), QRect(273, 542, 353, 65));
+    QCOMPARE(panel->text(), u"Meta Data copied to clipboard!"_s);
+    QVERIFY(panel->font().bold());
+    QCOMPARE(timer->interval(), 3000);
+    QVERIFY(timer->isActive());
+
+    QTest::qWait(300);
+    const int left = timer->remainingTime();
+    f.window.CopyOutputToClipboard();
+    QVERIFY(timer->remainingTime() <= left); // not restarted
+
+    QTRY_VERIFY_WITH_TIMEOUT(panel->isHidden(), 5000);
+    QVERIFY(!timer->isActive());
+}
+
+void TestWindowCommands::resetAllAsksFirst()
+{
+    Fixture f;
+    f.type(u"txtTitle"_s, u"Hi"_s);
+    const QString block = f.window.memoText();
+    f.platform.answers.enqueue(MessageAnswer::No);
+    QTest::mouseClick(f.get<QPushButton>(u"RzBitBtn1"_s), Qt::LeftButton);
+    QCOMPARE(f.platform.messages.size(), 1);
+    const MessageRequest &question = f.platform.messages.first();
+    QCOMPARE(question.caption, u"Reset All?"_s);
+    QCOMPARE(question.text, u"Do you wish to reset all of the items?"_s);
+    QCOMPARE(question.icon, MessageIcon::Question);
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.owner, nullptr);
+    QCOMPARE(f.edit(u"txtTitle"_s)->text(), u"Hi"_s);
+    QCOMPARE(f.window.memoText(), block);
+}
+
+void TestWindowCommands::resetAllClearsEverything()
+{
+    Fixture f;
+    f.type(u"txtTitle"_s, u"Hi"_s);
+    f.type(u"txtRefresh"_s, u"5"_s);
+    f.pick(u"cboRobots"_s, 2);
+    f.edit(u"txtRating"_s)->setProgramText(u"hidden"_s);
+    f.edit(u"txtDescription"_s)->setFocus();
+    f.platform.answers.enqueue(MessageAnswer::Yes);
+    f.window.ResetAll();
+
+    QCOMPARE(f.window.memoText(), QString());
+    QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
+    QCOMPARE(f.window.projectFile(), u"Untitled.hdw"_s);
+    for (const FieldSpec &spec : kFieldTable) {
+        QWidget *control = f.get<QWidget>(spec.name.toString());
+        if (auto *field = qobject_cast<FieldEdit *>(control)) {
+            QCOMPARE(field->text(), QString());
+            QCOMPARE(f.get<QLabel>(spec.counterName.toString())->text(),
+                u"%1 characters left"_s.arg(FieldLimit(spec.tag)));
+            if (!field->hasFocus())
+                QCOMPARE(field->placeholderText(), spec.hint.toString());
+        } else {
+            QCOMPARE(qobject_cast<QComboBox *>(control)->currentIndex(), 0);
+        }
+    }
+    // The field being edited keeps its hint hidden until the focus leaves it.
+    QCOMPARE(f.edit(u"txtDescription"_s)->placeholderText(), QString());
+    f.edit(u"txtTitle"_s)->setFocus();
+    QCOMPARE(f.edit(u"txtDescription"_s)->placeholderText(), u"Describe your page here"_s);
+}
+
+void TestWindowCommands::contextMenuFollowsTheSelection()
+{
+    Fixture f;
+    FieldEdit *title = f.edit(u"txtTitle"_s);
+    f.platform.clipboardHoldsText = false;
+    QCOMPARE(OpenContextMenu(title), (MenuState {false, false, false, true}));
+    QCOMPARE(f.window.focusWidget(), title); // the right-click focused it
+    QCOMPARE(title->placeholderText(), QString());
+
+    f.platform.clipboardHoldsText = true;
+    QTest::keyClicks(title, u"Hello"_s);
+    title->setSelection(0, 2);
+    QCOMPARE(OpenContextMenu(title), (MenuState {true, true, true, true}));
+
+    // Right-clicking another field moves the focus there.
+    FieldEdit *author = f.edit(u"txtAuthor"_s);
+    QCOMPARE(OpenContextMenu(author), (MenuState {false, false, true, true}));
+    QCOMPARE(f.window.focusWidget(), author);
+
+    auto *memo = f.get<QPlainTextEdit>(u"memoOutput"_s);
+    memo->selectAll();
+    QCOMPARE(OpenContextMenu(memo), (MenuState {true, true, true, true}));
+}
+
+void TestWindowCommands::menuShortcutsActOnlyWhenEnabled()
+{
+    Fixture f;
+    QApplication::clipboard()->setText(u"kept"_s);
+    f.platform.clipboardHoldsText = true;
+    f.type(u"txtTitle"_s, u"Hello"_s);
+    FieldEdit *title = f.edit(u"txtTitle"_s);
+    title->deselect();
+    QTest::keyClick(title, Qt::Key_C, Qt::ControlModifier); // nothing selected
+    QCOMPARE(QApplication::clipboard()->text(), u"kept"_s);
+
+    title->setSelection(0, 4);
+    QTest::keyClick(title, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(title->text(), u"o"_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"Hell"_s);
+    QCOMPARE(f.window.memoText(), Framed({u"<title>o</title>"_s}));
+
+    // Without text on the clipboard Paste is disabled, and so is its key.
+    f.platform.clipboardHoldsText = false;
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(title->text(), u"o"_s);
+}
+
+void TestWindowCommands::selectAllKeys()
+{
+    Fixture f;
+    f.type(u"txtTitle"_s, u"Hello"_s);
+    FieldEdit *title = f.edit(u"txtTitle"_s);
+    title->deselect();
+    QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(title->selectedText(), u"Hello"_s);
+
+    title->deselect();
+    QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(title->selectedText(), u"Hello"_s);
+
+    // On a combo box the keys select nothing and change nothing.
+    auto *box = f.get<QComboBox>(u"cboDistribution"_s);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(title->selectedText(), QString());
+}
+
+void TestWindowCommands::closeCheck_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing changed") << false << QList<MessageAnswer> {} << 0 << true;
+    QTest::newRow("No closes without saving")
+        << true << QList<MessageAnswer> {MessageAnswer::No} << 1 << true;
+    QTest::newRow("Cancel keeps the window")
+        << true << QList<MessageAnswer> {MessageAnswer::Cancel} << 1 << false;
+    QTest::newRow("Yes, then cancelling the save dialog, keeps the window")
+        << true << QList<MessageAnswer> {MessageAnswer::Yes} << 1 << false;
+}
+
+void TestWindowCommands::closeCheck()
+{
+    QFETCH(bool, modified);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(int, questions);
+    QFETCH(bool, closed);
+    Fixture f;
+    if (modified)
+        f.type(u"txtTitle"_s, u"Hi"_s);
+    for (MessageAnswer answer : answers)
+        f.platform.answers.enqueue(answer);
+    QTest::mouseClick(f.get<QPushButton>(u"btnClose"_s), Qt::LeftButton);
+    QCOMPARE(f.platform.messages.size(), questions);
+    if (questions) {
+        const MessageRequest &question = f.platform.messages.first();
+        QCOMPARE(question.caption, u"Save Changes?"_s);
+        QCOMPARE(question.text, u"The project has been modified, would you like to save it?"_s);
+        QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
+        QCOMPARE(question.owner, nullptr);
+    }
+    QCOMPARE(f.window.isVisible(), !closed);
+}
+
+void TestWindowCommands::titleBarCloseAsksToo()
+{
+    Fixture f;
+    f.type(u"txtTitle"_s, u"Hi"_s);
+    f.platform.answers.enqueue(MessageAnswer::Cancel);
+    QVERIFY(!f.window.close());
+    QCOMPARE(f.platform.messages.size(), 1);
+    QVERIFY(f.window.isVisible());
+
+    f.platform.answers.enqueue(MessageAnswer::No);
+    QVERIFY(f.window.close());
+    QCOMPARE(f.platform.messages.size(), 2);
+}
+
+QTEST_MAIN(TestWindowCommands)
+#include "tst_windowcommands.moc"

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "fakeplatform.h"
+#include "fieldedit.h"
+#include "headwrightform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+inline QString Framed(const QStringList &lines)
+{
+    QStringList all {u"<!-- Start of Velmora Quorin Headwright -->"_s};
+    all += lines;
+    all << u"<!-- End of Velmora Quorin Headwright -->"_s;
+    return all.join(u"\r\n"_s);
+}
+
+// A shown, active window on a fake platform, as each test starts it.
+struct Fixture {
+    FakePlatform platform;
+    TfrmHeadwright window {platform};
+
+    Fixture()
+    {
+        platform.setApplicationTitle(u"Headwright"_s);
+        window.show();
+        platform.setMainWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    template<typename T> T *get(const QString &name) const
+    {
+        T *child = window.findChild<T *>(name);
+        Q_ASSERT_X(child, "Fixture::get", qPrintable(name));
+        return child;
+    }
+    FieldEdit *edit(const QString &name) const { return get<FieldEdit>(name); }
+    QLabel *counter(const QString &fieldName) const
+    {
+        return get<QLabel>(u"lbl"_s + fieldName.mid(3) + u"Hint"_s);
+    }
+    void showSheetOf(QWidget *control) const
+    {
+        auto *pages = get<QTabWidget>(u"RzPageControl1"_s);
+        pages->setCurrentWidget(control->parentWidget());
+    }
+    void type(const QString &fieldName, const QString &text) const
+    {
+        FieldEdit *field = edit(fieldName);
+        showSheetOf(field);
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    void pick(const QString &comboName, int index) const
+    {
+        auto *box = get<QComboBox>(comboName);
+        showSheetOf(box);
+        box->setFocus();
+        // The keyboard's way of choosing an item, which counts as the user's choice.
+        box->setCurrentIndex(0);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+};
+
+inline bool IsWarningLook(const QLabel *counter)
+{
+    return counter->font().bold()
+        && counter->palette().color(QPalette::WindowText) == QColor(196, 0, 0);
+}
+
+inline bool IsNormalLook(const QLabel *counter)
+{
+    return !counter->font().bold()
+        && counter->palette().color(QPalette::WindowText) == QColor(0, 128, 255);
+}
+
+} // namespace

@@ -1,8 +1,28 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class Platform;
 class QWidget;
 
-// Places the form in the middle of the work area of the main window's
-// screen, or of the primary screen while there is no main window.
+// The work area (the screen less its docked bars) of the main window's
+// screen, or of the screen at (1, 1), the primary one, while there is no main
+// window yet. A Qt rectangle: its width is right() - left() + 1.
+QRect GetWorkArea(Platform &platform);
+
+// Places the form in the middle of that work area. The form's outer size is
+// its frame as the window manager reports it; before the window has been
+// shown there is no frame yet and its own size stands in. The position is
+// that of the frame's top-left corner.
 void CenterFormOnWorkArea(Platform &platform, QWidget *form);
+
+namespace zel {
+
+// Where a form of the given outer size goes in the work area: halves
+// truncated toward zero, no bound to the left, and the screen's top when the
+// form is taller than the work area.
+QPoint centredFormPosition(const QRect &workArea, const QSize &form);
+
+} // namespace zel

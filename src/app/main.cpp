@@ -1,4 +1,5 @@
 #include "headwrightform.h"
+#include "headwrightresources.h"
 #include "qtplatform.h"
 #include "stringtable.h"
 
@@ -10,6 +11,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // One look on every desktop, the one the window was laid out with.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(headwrightApplicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("headwright"));
+
     QtPlatform platform;
     platform.setApplicationTitle(StringTable::rsAppName.toString());
 

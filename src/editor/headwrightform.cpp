@@ -177,7 +177,7 @@ void TfrmHeadwright::createControls()
     zhMain->setObjectName(u"zhMain"_s);
     zhMain->setGeometry(0, 0, kClientWidth, 73);
     zhMain->setLabelCaption(u"[rsAppName]"_s);
-    zhMain->setPicture(QPixmap(u":/pictures/banner.svg"_s));
+    zhMain->setPicture(QPixmap(u":/pictures/banner.png"_s));
     zhMain->setGradientColorStart(28895);
     zhMain->setGradientColorEnd(6993407);
 
@@ -220,7 +220,7 @@ void TfrmHeadwright::createControls()
     pnlMessage->hide();
     Image1 = new QLabel(pnlMessage);
     Image1->setObjectName(u"Image1"_s);
-    Image1->setPixmap(QPixmap(u":/pictures/copied.svg"_s));
+    Image1->setPixmap(QPixmap(u":/pictures/copied.png"_s));
     Image1->setGeometry(12, 16, 32, 32);
     Image1->setStyleSheet(u"background: transparent; border: none;"_s);
 

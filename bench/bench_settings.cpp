@@ -1,0 +1,80 @@
+#include "fieldtable.h"
+#include "headwrightsettings.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every field at its limit: each text as long as its field takes (ASCII, the
+// common case), each item index at the last item of its list.
+THeadwrightSettings FullRecord()
+{
+    THeadwrightSettings s;
+    for (const FieldSpec &field : kFieldTable) {
+        const auto *property = THeadwrightSettings::findProperty(field.property);
+        if (!property)
+            continue;
+        if (property->type == THeadwrightSettings::PropertyType::String)
+            s.*property->text = QString(FieldLimit(field.tag), u'w');
+        else
+            s.*property->integer = qint32(field.items.size()) - 1;
+    }
+    return s;
+}
+
+// The same texts beyond ASCII, which take the UTF-8 form.
+THeadwrightSettings FullRecordNonAscii()
+{
+    THeadwrightSettings s = FullRecord();
+    for (const auto &property : THeadwrightSettings::properties()) {
+        if (property.type == THeadwrightSettings::PropertyType::String)
+            (s.*property.text)[0] = u'é';
+    }
+    return s;
+}
+
+void WriteAndRead(benchmark::State &state, const THeadwrightSettings &record)
+{
+    for (auto _ : state) {
+        const QByteArray bytes = WriteSettings(record);
+        THeadwrightSettings read;
+        const SettingsReadResult result = ReadSettings(bytes, read);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(read);
+    }
+}
+
+} // namespace
+
+static void BM_WriteReadFullRecord(benchmark::State &state)
+{
+    WriteAndRead(state, FullRecord());
+}
+BENCHMARK(BM_WriteReadFullRecord);
+
+static void BM_WriteReadFullRecordNonAscii(benchmark::State &state)
+{
+    WriteAndRead(state, FullRecordNonAscii());
+}
+BENCHMARK(BM_WriteReadFullRecordNonAscii);
+
+static void BM_WriteFullRecord(benchmark::State &state)
+{
+    const THeadwrightSettings record = FullRecord();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteSettings(record));
+}
+BENCHMARK(BM_WriteFullRecord);
+
+static void BM_ReadFullRecord(benchmark::State &state)
+{
+    const QByteArray bytes = WriteSettings(FullRecord());
+    for (auto _ : state) {
+        THeadwrightSettings read;
+        benchmark::DoNotOptimize(ReadSettings(bytes, read));
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(BM_ReadFullRecord);
+
+BENCHMARK_MAIN();

@@ -25,6 +25,17 @@ rm -rf "$corpus"
 mkdir -p "$corpus" build-fuzz/artifacts
 cp fuzz/seeds/*.hdw "$corpus"/
 
+# The fuzzer reports every new path it finds: keep that in a log and show
+# its closing figures, or the end of the log when it found something.
+log=build-fuzz/fuzz.log
+status=0
 build-fuzz/fuzz/fuzz_settings -max_total_time="$seconds" -max_len=4096 \
   -dict=fuzz/settings.dict -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 \
-  "$corpus"
+  "$corpus" >"$log" 2>&1 || status=$?
+if [ "$status" -eq 0 ]; then
+  grep -E '^(Done|stat::)' "$log"
+else
+  tail -n 80 "$log"
+  echo "fuzz/run.sh: the fuzzer stopped with status $status; see $log" >&2
+fi
+exit "$status"

@@ -1,26 +1,10 @@
 #include "fieldtable.h"
 #include "headwrightsettings.h"
+#include "settingsfixtures.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Every field at its limit: each text as long as its field takes (ASCII, the
-// common case), each item index at the last item of its list.
-THeadwrightSettings FullRecord()
-{
-    THeadwrightSettings s;
-    for (const FieldSpec &field : kFieldTable) {
-        const auto *property = THeadwrightSettings::findProperty(field.property);
-        if (!property)
-            continue;
-        if (property->type == THeadwrightSettings::PropertyType::String)
-            s.*property->text = QString(FieldLimit(field.tag), u'w');
-        else
-            s.*property->integer = qint32(field.items.size()) - 1;
-    }
-    return s;
-}
 
 // The same texts beyond ASCII, which take the UTF-8 form.
 THeadwrightSettings FullRecordNonAscii()

@@ -695,10 +695,29 @@ void TfrmHeadwright::UseToday(QLineEdit *field)
 
 namespace {
 
-bool IsTextControl(const QWidget *control)
+// Runs the action on the control when it is one of the text controls (an
+// edit field or the memo), which share their editing commands by name.
+template<typename Action> bool OnTextControl(QWidget *control, Action action)
 {
-    return qobject_cast<const QLineEdit *>(control)
-        || qobject_cast<const QPlainTextEdit *>(control);
+    if (auto *field = qobject_cast<QLineEdit *>(control)) {
+        action(field);
+        return true;
+    }
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        action(memo);
+        return true;
+    }
+    return false;
+}
+
+bool HasSelection(const QLineEdit *field)
+{
+    return field->hasSelectedText();
+}
+
+bool HasSelection(const QPlainTextEdit *memo)
+{
+    return memo->textCursor().hasSelection();
 }
 
 // The menu item that a key press stands for: Ctrl with X, C, V or A alone.
@@ -729,13 +748,9 @@ void TfrmHeadwright::showContextMenu(QWidget *control, const QPoint &position)
 
 void TfrmHeadwright::pumContextPopup()
 {
-    QWidget *active = focusWidget();
-    const bool isText = active && IsTextControl(active);
     bool hasSelection = false;
-    if (auto *field = qobject_cast<QLineEdit *>(active))
-        hasSelection = field->hasSelectedText();
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(active))
-        hasSelection = memo->textCursor().hasSelection();
+    const bool isText = OnTextControl(
+        focusWidget(), [&hasSelection](auto *control) { hasSelection = HasSelection(control); });
     miCopy->setEnabled(hasSelection);
     miCut->setEnabled(hasSelection);
     miPaste->setEnabled(isText && m_platform.clipboardHasText());
@@ -744,24 +759,15 @@ void TfrmHeadwright::pumContextPopup()
 
 void TfrmHeadwright::MenuItemClick(int tag)
 {
-    QWidget *active = focusWidget();
-    if (auto *field = qobject_cast<QLineEdit *>(active)) {
+    OnTextControl(focusWidget(), [tag](auto *control) {
         switch (tag) {
-        case CutTag: field->cut(); break;
-        case CopyTextTag: field->copy(); break;
-        case PasteTag: field->paste(); break;
-        case SelectAllTag: field->selectAll(); break;
+        case CutTag: control->cut(); break;
+        case CopyTextTag: control->copy(); break;
+        case PasteTag: control->paste(); break;
+        case SelectAllTag: control->selectAll(); break;
         default: break;
         }
-    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(active)) {
-        switch (tag) {
-        case CutTag: memo->cut(); break;
-        case CopyTextTag: memo->copy(); break;
-        case PasteTag: memo->paste(); break;
-        case SelectAllTag: memo->selectAll(); break;
-        default: break;
-        }
-    }
+    });
 }
 
 bool TfrmHeadwright::handleMenuShortcut(QKeyEvent *event)
@@ -786,13 +792,8 @@ bool TfrmHeadwright::handleMenuShortcut(QKeyEvent *event)
 
 void TfrmHeadwright::FormKeyUp(const QKeyEvent *event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier) || event->key() != Qt::Key_A)
-        return;
-    QWidget *active = focusWidget();
-    if (auto *field = qobject_cast<QLineEdit *>(active))
-        field->selectAll();
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(active))
-        memo->selectAll();
+    if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_A)
+        OnTextControl(focusWidget(), [](auto *control) { control->selectAll(); });
 }
 
 void TfrmHeadwright::lblIntroductionLinkClick(const QString &linkHref)

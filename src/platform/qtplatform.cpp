@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTimeZone>
@@ -121,7 +122,7 @@ QString QtPlatform::moduleFileName()
 QString QtPlatform::applicationExeName()
 {
     const QStringList arguments = QCoreApplication::arguments();
-    return arguments.isEmpty() ? QString() : arguments.constFirst();
+    return arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).absoluteFilePath();
 }
 
 void QtPlatform::setClipboardText(const QString &text)

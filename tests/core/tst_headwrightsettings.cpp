@@ -1,5 +1,6 @@
 #include "fieldtable.h"
 #include "headwrightsettings.h"
+#include "settingsfixtures.h"
 
 #include <QDebug>
 #include <QDir>
@@ -148,30 +149,6 @@ THeadwrightSettings Record(const std::function<void(THeadwrightSettings &)> &fil
 THeadwrightSettings WorkedExample()
 {
     return Record([](auto &s) { s.PageTitle = u"Hi"_s; });
-}
-
-QString Ascii(qsizetype n, char16_t first = u'a')
-{
-    QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar(char16_t(first + i % 26));
-    return s;
-}
-
-// A record with every field at its limit.
-THeadwrightSettings FullRecord()
-{
-    THeadwrightSettings s;
-    for (const FieldSpec &field : kFieldTable) {
-        const auto *property = THeadwrightSettings::findProperty(field.property);
-        if (!property)
-            continue;
-        if (property->type == THeadwrightSettings::PropertyType::String)
-            s.*property->text = Ascii(FieldLimit(field.tag));
-        else
-            s.*property->integer = qint32(field.items.size()) - 1;
-    }
-    return s;
 }
 
 THeadwrightSettings UnicodeRecord()

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void closeCheck_data();
     void closeCheck();
     void titleBarCloseAsksToo();
+    void enterAndEscapePressClose_data();
+    void enterAndEscapePressClose();
 };
 
 void TestWindowCommands::useTodayButtonsFillTheirFields_data()
@@ -367,6 +369,32 @@ void TestWindowCommands::titleBarCloseAsksToo()
     f.platform.answers.enqueue(MessageAnswer::No);
     QVERIFY(f.window.close());
     QCOMPARE(f.platform.messages.size(), 2);
+}
+
+void TestWindowCommands::enterAndEscapePressClose_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Enter on Close, right after start-up")
+        << u"btnClose"_s << int(Qt::Key_Return) << true;
+    QTest::newRow("Esc right after start-up") << u"btnClose"_s << int(Qt::Key_Escape) << true;
+    QTest::newRow("Esc in an edit field") << u"txtTitle"_s << int(Qt::Key_Escape) << true;
+    QTest::newRow("Enter in an edit field presses nothing")
+        << u"txtTitle"_s << int(Qt::Key_Return) << false;
+}
+
+void TestWindowCommands::enterAndEscapePressClose()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    Fixture f;
+    auto *control = f.get<QWidget>(focus);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key));
+    QCOMPARE(f.window.isVisible(), !closes);
+    QVERIFY(f.platform.messages.isEmpty());
 }
 
 QTEST_MAIN(TestWindowCommands)

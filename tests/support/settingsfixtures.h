@@ -1,0 +1,32 @@
+#pragma once
+
+#include "fieldtable.h"
+#include "headwrightsettings.h"
+
+#include <QString>
+
+// n ASCII letters from `first` on, repeating after z.
+inline QString Ascii(qsizetype n, char16_t first = u'a')
+{
+    QString s(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        s[i] = QChar(char16_t(first + i % 26));
+    return s;
+}
+
+// A project with every field at its limit: each text as long as its field
+// takes, each item index at the last item of its list.
+inline THeadwrightSettings FullRecord()
+{
+    THeadwrightSettings s;
+    for (const FieldSpec &field : kFieldTable) {
+        const auto *property = THeadwrightSettings::findProperty(field.property);
+        if (!property)
+            continue;
+        if (property->type == THeadwrightSettings::PropertyType::String)
+            s.*property->text = Ascii(FieldLimit(field.tag));
+        else
+            s.*property->integer = qint32(field.items.size()) - 1;
+    }
+    return s;
+}

@@ -181,7 +181,7 @@ void TfrmHeadwright::createControls()
     zhMain->setGradientColorStart(28895);
     zhMain->setGradientColorEnd(6993407);
 
-    btnClose = createButton(u"btnClose"_s, u"Close"_s, CloseTag, {815, 629, 75, 25});
+    btnClose = createButton(this, u"btnClose"_s, u"Close"_s, CloseTag, {815, 629, 75, 25});
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btnClose, &QPushButton::click);
 
@@ -201,14 +201,14 @@ void TfrmHeadwright::createControls()
     createSheet(tsMain, Sheet::Main);
     createSheet(tsHttpEquiv, Sheet::HttpEquiv);
 
-    btnCopy = createButton(u"btnCopy"_s, u"&Copy to Clipboard"_s, CopyTag, {8, 629, 160, 25},
+    btnCopy = createButton(this, u"btnCopy"_s, u"&Copy to Clipboard"_s, CopyTag, {8, 629, 160, 25},
         u":/icons/clipboard.svg"_s);
     btnCopy->setEnabled(false);
-    btnHelp
-        = createButton(u"btnHelp"_s, QString(), HelpTag, {865, 82, 25, 25}, u":/icons/help.svg"_s);
+    btnHelp = createButton(
+        this, u"btnHelp"_s, QString(), HelpTag, {865, 82, 25, 25}, u":/icons/help.svg"_s);
     btnHelp->setToolTip(u"Help"_s);
-    RzBitBtn1 = createButton(
-        u"RzBitBtn1"_s, u"&Reset All..."_s, ResetTag, {176, 629, 125, 25}, u":/icons/clear.svg"_s);
+    RzBitBtn1 = createButton(this, u"RzBitBtn1"_s, u"&Reset All..."_s, ResetTag,
+        {176, 629, 125, 25}, u":/icons/clear.svg"_s);
 
     pnlMessage = new QLabel(this);
     pnlMessage->setObjectName(u"pnlMessage"_s);
@@ -225,9 +225,9 @@ void TfrmHeadwright::createControls()
     Image1->setStyleSheet(u"background: transparent; border: none;"_s);
 
     RzBitBtn5 = createButton(
-        u"RzBitBtn5"_s, u"&Open..."_s, OpenTag, {308, 629, 100, 25}, u":/icons/open.svg"_s);
+        this, u"RzBitBtn5"_s, u"&Open..."_s, OpenTag, {308, 629, 100, 25}, u":/icons/open.svg"_s);
     RzBitBtn6 = createButton(
-        u"RzBitBtn6"_s, u"&Save..."_s, SaveTag, {416, 629, 100, 25}, u":/icons/save.svg"_s);
+        this, u"RzBitBtn6"_s, u"&Save..."_s, SaveTag, {416, 629, 100, 25}, u":/icons/save.svg"_s);
 
     timerClearMessage = new QTimer(this);
     timerClearMessage->setObjectName(u"timerClearMessage"_s);
@@ -313,19 +313,18 @@ void TfrmHeadwright::createSheet(QWidget *sheet, Sheet which)
     for (const UseTodaySpec &spec : kUseTodayButtons) {
         if (spec.sheet != which)
             continue;
-        QPushButton *button = createButton(spec.name.toString(), QString(), spec.tag,
+        QPushButton *button = createButton(sheet, spec.name.toString(), QString(), spec.tag,
             {spec.left, spec.top, kUseTodaySize, kUseTodaySize}, u":/icons/calendar.svg"_s);
-        button->setParent(sheet);
         button->setToolTip(u"Use Today"_s);
         // Never reached by Tab, and a click leaves the focus where it is.
         button->setFocusPolicy(Qt::NoFocus);
     }
 }
 
-QPushButton *TfrmHeadwright::createButton(const QString &objectName, const QString &caption,
-    int tag, const QRect &geometry, const QString &icon)
+QPushButton *TfrmHeadwright::createButton(QWidget *parent, const QString &objectName,
+    const QString &caption, int tag, const QRect &geometry, const QString &icon)
 {
-    auto *button = new QPushButton(caption, this);
+    auto *button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setProperty("Tag", tag);
     button->setGeometry(geometry);

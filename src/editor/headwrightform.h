@@ -82,8 +82,8 @@ private:
     // Building the window from its description.
     void createControls();
     void createSheet(QWidget *sheet, Sheet which);
-    QPushButton *createButton(const QString &objectName, const QString &caption, int tag,
-        const QRect &geometry, const QString &icon = QString());
+    QPushButton *createButton(QWidget *parent, const QString &objectName, const QString &caption,
+        int tag, const QRect &geometry, const QString &icon = QString());
     void setTabOrders();
 
     void FormCreate();

@@ -22,7 +22,15 @@ measure() {
   start=$(date +%s%N)
   "$program" >/dev/null 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null
+  # xdotool's own --sync waits in half-second steps; poll finer than that,
+  # and give up on a program that ended without showing its window.
+  until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "startup.sh: $program ended before its window showed" >&2
+      return 1
+    fi
+    sleep 0.002
+  done
   end=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo $(( (end - start) / 1000000 ))

@@ -2,6 +2,7 @@
 
 #include "fieldedit.h"
 #include "headblock.h"
+#include "headwrightresources.h"
 #include "headwrightsettings.h"
 #include "rfc1123.h"
 #include "stringtable.h"
@@ -177,7 +178,7 @@ void TfrmHeadwright::createControls()
     zhMain->setObjectName(u"zhMain"_s);
     zhMain->setGeometry(0, 0, kClientWidth, 73);
     zhMain->setLabelCaption(u"[rsAppName]"_s);
-    zhMain->setPicture(QPixmap(u":/pictures/banner.png"_s));
+    zhMain->setPicture(headwrightPicture(u":/pictures/banner.png"_s));
     zhMain->setGradientColorStart(28895);
     zhMain->setGradientColorEnd(6993407);
 
@@ -202,13 +203,13 @@ void TfrmHeadwright::createControls()
     createSheet(tsHttpEquiv, Sheet::HttpEquiv);
 
     btnCopy = createButton(this, u"btnCopy"_s, u"&Copy to Clipboard"_s, CopyTag, {8, 629, 160, 25},
-        u":/icons/clipboard.svg"_s);
+        u":/icons/clipboard.png"_s);
     btnCopy->setEnabled(false);
     btnHelp = createButton(
-        this, u"btnHelp"_s, QString(), HelpTag, {865, 82, 25, 25}, u":/icons/help.svg"_s);
+        this, u"btnHelp"_s, QString(), HelpTag, {865, 82, 25, 25}, u":/icons/help.png"_s);
     btnHelp->setToolTip(u"Help"_s);
     RzBitBtn1 = createButton(this, u"RzBitBtn1"_s, u"&Reset All..."_s, ResetTag,
-        {176, 629, 125, 25}, u":/icons/clear.svg"_s);
+        {176, 629, 125, 25}, u":/icons/clear.png"_s);
 
     pnlMessage = new QLabel(this);
     pnlMessage->setObjectName(u"pnlMessage"_s);
@@ -220,14 +221,14 @@ void TfrmHeadwright::createControls()
     pnlMessage->hide();
     Image1 = new QLabel(pnlMessage);
     Image1->setObjectName(u"Image1"_s);
-    Image1->setPixmap(QPixmap(u":/pictures/copied.png"_s));
+    Image1->setPixmap(headwrightPicture(u":/pictures/copied.png"_s));
     Image1->setGeometry(12, 16, 32, 32);
     Image1->setStyleSheet(u"background: transparent; border: none;"_s);
 
     RzBitBtn5 = createButton(
-        this, u"RzBitBtn5"_s, u"&Open..."_s, OpenTag, {308, 629, 100, 25}, u":/icons/open.svg"_s);
+        this, u"RzBitBtn5"_s, u"&Open..."_s, OpenTag, {308, 629, 100, 25}, u":/icons/open.png"_s);
     RzBitBtn6 = createButton(
-        this, u"RzBitBtn6"_s, u"&Save..."_s, SaveTag, {416, 629, 100, 25}, u":/icons/save.svg"_s);
+        this, u"RzBitBtn6"_s, u"&Save..."_s, SaveTag, {416, 629, 100, 25}, u":/icons/save.png"_s);
 
     timerClearMessage = new QTimer(this);
     timerClearMessage->setObjectName(u"timerClearMessage"_s);
@@ -314,7 +315,7 @@ void TfrmHeadwright::createSheet(QWidget *sheet, Sheet which)
         if (spec.sheet != which)
             continue;
         QPushButton *button = createButton(sheet, spec.name.toString(), QString(), spec.tag,
-            {spec.left, spec.top, kUseTodaySize, kUseTodaySize}, u":/icons/calendar.svg"_s);
+            {spec.left, spec.top, kUseTodaySize, kUseTodaySize}, u":/icons/calendar.png"_s);
         button->setToolTip(u"Use Today"_s);
         // Never reached by Tab, and a click leaves the focus where it is.
         button->setFocusPolicy(Qt::NoFocus);
@@ -332,7 +333,7 @@ QPushButton *TfrmHeadwright::createButton(QWidget *parent, const QString &object
     button->setAutoDefault(true);
     button->setStyleSheet(QString::fromLatin1(kButtonStyle));
     if (!icon.isEmpty()) {
-        button->setIcon(QIcon(icon));
+        button->setIcon(QIcon(headwrightPicture(icon)));
         button->setIconSize(QSize(16, 16));
     }
     connect(button, &QPushButton::clicked, this, [this, tag] { UIButtonClick(tag); });

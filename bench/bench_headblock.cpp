@@ -4,21 +4,23 @@
 
 #include <vector>
 
-// Generation with every field filled to its limit, the worst case of a
-// keystroke's regeneration.
+// Generation with every field filled to its limit, the longest block that a
+// keystroke regenerates: once with plain letters, once with nothing but
+// ampersands, each of which grows into a five-character reference.
 static void BM_GenerateFullHeadBlock(benchmark::State &state)
 {
+    const QChar fill = state.range(0) ? u'&' : u'w';
     std::vector<QString> values(kFieldTable.size());
     for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
         const FieldSpec &field = kFieldTable[i];
         if (field.kind == FieldKind::Edit)
-            values[i] = QString(FieldLimit(field.tag), u'&');
+            values[i] = QString(FieldLimit(field.tag), fill);
         else
             values[i] = field.items.back().toString();
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(GenerateHeadBlock(values));
 }
-BENCHMARK(BM_GenerateFullHeadBlock);
+BENCHMARK(BM_GenerateFullHeadBlock)->ArgName("ampersands")->Arg(0)->Arg(1);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,9 @@
 
 #include "stringtable.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr QStringView kLineBreak = u"\r\n";
@@ -17,11 +20,11 @@ void Append(QString &block, std::initializer_list<QStringView> pieces)
         block += piece;
 }
 
-// The whole line (or the icon group's four lines) for one encoded value.
+// A line break and the whole line (or the icon group's four lines) for one
+// encoded value.
 void AppendLine(QString &block, const FieldSpec &field, QStringView value)
 {
-    if (!block.isEmpty())
-        block += kLineBreak;
+    block += kLineBreak;
     switch (field.form) {
     case LineForm::None: break;
     case LineForm::Title: Append(block, {u"<title>", value, u"</title>"}); break;
@@ -66,34 +69,47 @@ QString Transform(const FieldSpec &field, QString value)
 
 void EncodeValue(QString &value)
 {
-    // One pass gives the same result as replacing & first and then " < >:
-    // every inserted reference is written whole and never scanned again.
-    qsizetype specials = 0;
-    for (QChar c : std::as_const(value)) {
-        if (c == u'&' || c == u'"' || c == u'<' || c == u'>')
-            ++specials;
-    }
     qsizetype begin = 0;
     qsizetype end = value.size();
     while (begin < end && IsTrimmed(value.at(begin)))
         ++begin;
     while (end > begin && IsTrimmed(value.at(end - 1)))
         --end;
-    if (specials == 0) {
+    // Trimming first gives the same result, as no reference starts or ends
+    // with a blank.
+    qsizetype extra = 0;
+    for (qsizetype i = begin; i < end; ++i) {
+        switch (value.at(i).unicode()) {
+        case u'&': extra += 4; break; // &amp;
+        case u'"': extra += 5; break; // &#034;
+        case u'<': // &lt;
+        case u'>': extra += 3; break; // &gt;
+        default: break;
+        }
+    }
+    if (extra == 0) {
         if (begin != 0 || end != value.size())
-            value = value.mid(begin, end - begin);
+            value = value.sliced(begin, end - begin);
         return;
     }
-    QString encoded;
-    encoded.reserve(end - begin + specials * 5);
+    // One pass gives the same result as replacing & first and then " < >:
+    // every reference is written whole and never scanned again.
+    QString encoded(end - begin + extra, Qt::Uninitialized);
+    QChar *out = encoded.data();
+    // A loop of our own: a library copy call per reference costs more than
+    // the copying.
+    const auto put = [&out](QStringView text) {
+        for (QChar c : text)
+            *out++ = c;
+    };
     for (qsizetype i = begin; i < end; ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
-        case u'&': encoded += u"&amp;"; break;
-        case u'"': encoded += u"&#034;"; break;
-        case u'<': encoded += u"&lt;"; break;
-        case u'>': encoded += u"&gt;"; break;
-        default: encoded += c; break;
+        case u'&': put(u"&amp;"); break;
+        case u'"': put(u"&#034;"); break;
+        case u'<': put(u"&lt;"); break;
+        case u'>': put(u"&gt;"); break;
+        default: *out++ = c; break;
         }
     }
     value = std::move(encoded);
@@ -112,7 +128,10 @@ QString IconType(QStringView value)
 
 QString GenerateHeadBlock(std::span<const QString> values)
 {
-    QString block;
+    // Encode first, so that the block can be written into one buffer.
+    std::array<QString, kFieldTable.size()> encoded;
+    qsizetype size = StringTable::rsStartComment.size() + StringTable::rsEndComment.size() + 4;
+    bool anyLine = false;
     const std::size_t count = std::min(values.size(), kFieldTable.size());
     for (std::size_t i = 0; i < count; ++i) {
         const FieldSpec &field = kFieldTable[i];
@@ -122,13 +141,21 @@ QString GenerateHeadBlock(std::span<const QString> values)
         EncodeValue(value);
         if (value.isEmpty())
             continue;
-        AppendLine(block, field, Transform(field, std::move(value)));
+        encoded[i] = Transform(field, std::move(value));
+        const int copies = field.form == LineForm::IconGroup ? 4 : 1;
+        size += copies * (encoded[i].size() + 64);
+        anyLine = true;
     }
-    if (block.isEmpty())
-        return block;
-    QString framed;
-    framed.reserve(block.size() + 100);
-    Append(framed,
-        {StringTable::rsStartComment, kLineBreak, block, kLineBreak, StringTable::rsEndComment});
-    return framed;
+    if (!anyLine)
+        return QString();
+
+    QString block;
+    block.reserve(size);
+    block += StringTable::rsStartComment;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!encoded[i].isEmpty())
+            AppendLine(block, kFieldTable[i], encoded[i]);
+    }
+    Append(block, {kLineBreak, StringTable::rsEndComment});
+    return block;
 }

@@ -681,13 +681,13 @@ void TfrmHeadwright::ClearSheet(Sheet sheet)
     }
 }
 
-void TfrmHeadwright::UseToday(QLineEdit *field)
+void TfrmHeadwright::UseToday(FieldEdit *field)
 {
     if (!field)
         return;
     field->setFocus(Qt::OtherFocusReason);
     const QString date = Rfc1123GmtText(m_platform.localTime(), m_platform.timeZoneInformation());
-    static_cast<FieldEdit *>(field)->setProgramText(date);
+    field->setProgramText(date);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,7 +14,6 @@ class FieldEdit;
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,10 +61,12 @@ public:
     void UIButtonClick(int tag);
     void CopyOutputToClipboard();
     void ResetAll();
-    void UseToday(QLineEdit *field);
+    void UseToday(FieldEdit *field);
     bool SaveProjectAs();
     void OpenProject();
     bool CanCloseProject();
+    // Both throw ProjectFileError for a file that cannot be created, written
+    // or opened; the commands above show it.
     void SaveProject(const QString &path);
     void LoadProject(const QString &path);
 

@@ -64,25 +64,25 @@ constexpr char16_t AsciiLower(char16_t c)
     return c >= u'A' && c <= u'Z' ? c + 32 : c;
 }
 
-// Letter case is ignored for ASCII letters only, as the platform's own
-// comparison of names does; a byte of 80 or more never matches a key.
-bool EqualsIgnoringAsciiCase(QByteArrayView bytes, QStringView name)
+// A name's characters as code units, whether it comes as the file's bytes
+// or as text.
+constexpr char16_t Unit(char c)
 {
-    if (bytes.size() != name.size())
-        return false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (AsciiLower(quint8(bytes[i])) != AsciiLower(name[i].unicode()))
-            return false;
-    }
-    return true;
+    return quint8(c);
+}
+constexpr char16_t Unit(QChar c)
+{
+    return c.unicode();
 }
 
-bool EqualsIgnoringAsciiCase(QStringView a, QStringView b)
+// Letter case is ignored for ASCII letters only, as the platform's own
+// comparison of names does; a byte of 80 or more never matches a key.
+template<typename Name> bool EqualsIgnoringAsciiCase(Name a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i].unicode()) != AsciiLower(b[i].unicode()))
+        if (AsciiLower(Unit(a[i])) != AsciiLower(Unit(b[i])))
             return false;
     }
     return true;
@@ -97,28 +97,26 @@ constexpr bool IsIdentPart(char16_t c)
     return IsIdentStart(c) || (c >= u'0' && c <= u'9');
 }
 
-bool IsValidIdent(QByteArrayView bytes)
+template<typename Text> bool IsValidIdent(Text text)
 {
-    if (bytes.isEmpty())
+    if (text.isEmpty())
         return false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char16_t c = quint8(bytes[i]);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = Unit(text[i]);
         if (!(i == 0 ? IsIdentStart(c) : IsIdentPart(c)))
             return false;
     }
     return true;
 }
 
-bool IsValidIdent(QStringView text)
+// The property of that name, letter case ignored; nullptr when none.
+template<typename Text> const S::Property *FindProperty(Text name)
 {
-    if (text.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (!(i == 0 ? IsIdentStart(c) : IsIdentPart(c)))
-            return false;
+    for (const S::Property &property : kProperties) {
+        if (EqualsIgnoringAsciiCase(name, property.name))
+            return &property;
     }
-    return true;
+    return nullptr;
 }
 
 // UTF-8 as a $14 value holds it. Accepted: the shortest form of every code
@@ -547,26 +545,20 @@ bool StreamReader::run()
         if (!take(nameLength, name))
             return fail(QStringLiteral("end of data in a property name"));
 
-        bool known = false;
-        for (const S::Property &property : kProperties) {
-            if (!EqualsIgnoringAsciiCase(name, property.name))
-                continue;
-            known = true;
-            if (property.type == Type::Integer) {
+        if (const S::Property *property = FindProperty(name)) {
+            if (property->type == Type::Integer) {
                 qint32 v;
-                if (!integerValue(property.name, v))
+                if (!integerValue(property->name, v))
                     return false;
-                m_settings.*property.integer = v;
+                m_settings.*property->integer = v;
             } else {
                 QString v;
-                if (!stringValue(property.name, v))
+                if (!stringValue(property->name, v))
                     return false;
-                m_settings.*property.text = std::move(v);
+                m_settings.*property->text = std::move(v);
             }
-            break;
-        }
-        if (known)
             continue;
+        }
 
         if (EqualsIgnoringAsciiCase(name, u"Tag")) {
             qint32 v;
@@ -614,11 +606,7 @@ std::span<const THeadwrightSettings::Property> THeadwrightSettings::properties()
 
 const THeadwrightSettings::Property *THeadwrightSettings::findProperty(QStringView name)
 {
-    for (const Property &property : kProperties) {
-        if (EqualsIgnoringAsciiCase(name, property.name))
-            return &property;
-    }
-    return nullptr;
+    return FindProperty(name);
 }
 
 QByteArray WriteSettings(const THeadwrightSettings &settings)

@@ -294,6 +294,8 @@ void TfrmHeadwright::createSheet(QWidget *sheet, Sheet which)
         if (spec.kind == FieldKind::Edit) {
             auto *field = new FieldEdit(sheet);
             connect(field, &QLineEdit::textChanged, this, [this, field] { TextBoxChange(field); });
+            connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint &position) { showContextMenu(field, position); });
             field->installEventFilter(this);
             control = field;
         } else {
@@ -438,15 +440,9 @@ void TfrmHeadwright::InitTextbox(FieldEdit *field)
 {
     const FieldSpec &spec = kFieldTable[std::size_t(indexOf(field))];
     field->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (!field->property("menuAttached").toBool()) {
-        connect(field, &QWidget::customContextMenuRequested, this,
-            [this, field](const QPoint &position) { showContextMenu(field, position); });
-        field->setProperty("menuAttached", true);
-    }
     field->setLimit(FieldLimit(spec.tag));
     field->setProgramText(QString());
-    // The hint shows only while the field is empty and not being edited.
-    field->setPlaceholderText(field->hasFocus() ? QString() : spec.hint.toString());
+    showHint(field);
     TextBoxChange(field);
 }
 
@@ -457,8 +453,15 @@ void TfrmHeadwright::TextboxEnter(FieldEdit *field)
 
 void TfrmHeadwright::TextboxExit(FieldEdit *field)
 {
-    if (field->text().isEmpty())
-        field->setPlaceholderText(kFieldTable[std::size_t(indexOf(field))].hint.toString());
+    showHint(field);
+}
+
+void TfrmHeadwright::showHint(FieldEdit *field)
+{
+    // The hint shows only while the field is empty and not being edited.
+    const bool shown = field->text().isEmpty() && !field->hasFocus();
+    field->setPlaceholderText(
+        shown ? kFieldTable[std::size_t(indexOf(field))].hint.toString() : QString());
 }
 
 void TfrmHeadwright::TextBoxChange(QWidget *sender)
@@ -850,8 +853,7 @@ QString TfrmHeadwright::GetTextboxValue(const FieldEdit *field) const
 void TfrmHeadwright::SetTextboxValue(FieldEdit *field, const QString &value)
 {
     field->setProgramText(value);
-    const QStringView hint = kFieldTable[std::size_t(indexOf(field))].hint;
-    field->setPlaceholderText(value.isEmpty() && !field->hasFocus() ? hint.toString() : QString());
+    showHint(field);
     TextBoxChange(field);
 }
 

@@ -96,6 +96,7 @@ private:
     void InitTextbox(FieldEdit *field);
     void TextboxEnter(FieldEdit *field);
     void TextboxExit(FieldEdit *field);
+    void showHint(FieldEdit *field);
     void TextBoxChange(QWidget *sender);
     bool txtRefreshKeyPress(const QKeyEvent *event) const;
 

@@ -1,4 +1,5 @@
 #include "headblock.h"
+#include "headblocktext.h"
 
 #include <QTest>
 
@@ -18,16 +19,6 @@ std::vector<QString> Values(const QStringList &namesAndValues)
         values[std::size_t(index)] = namesAndValues.at(i + 1);
     }
     return values;
-}
-
-QString Framed(const QStringList &lines)
-{
-    if (lines.isEmpty())
-        return QString();
-    QStringList all {QStringLiteral("<!-- Start of Velmora Quorin Headwright -->")};
-    all += lines;
-    all << QStringLiteral("<!-- End of Velmora Quorin Headwright -->");
-    return all.join(QStringLiteral("\r\n"));
 }
 
 } // namespace

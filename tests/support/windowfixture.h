@@ -2,6 +2,7 @@
 
 #include "fakeplatform.h"
 #include "fieldedit.h"
+#include "headblocktext.h"
 #include "headwrightform.h"
 
 #include <QComboBox>
@@ -12,14 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-inline QString Framed(const QStringList &lines)
-{
-    QStringList all {u"<!-- Start of Velmora Quorin Headwright -->"_s};
-    all += lines;
-    all << u"<!-- End of Velmora Quorin Headwright -->"_s;
-    return all.join(u"\r\n"_s);
-}
 
 // A shown, active window on a fake platform, as each test starts it.
 struct Fixture {

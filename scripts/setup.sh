@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Headwright
-# need, but only those that are missing. Runs apt-get as root, or through sudo.
+# Installs those Debian packages that a job needs and the machine lacks. Runs
+# apt-get as root, or through sudo.
 #
-#   scripts/setup.sh            what the program and its tests need
-#   scripts/setup.sh --ci       also the clang toolchain for the fuzzer
-#   scripts/setup.sh --desktop  also Xvfb and the tools that drive it
+#   scripts/setup.sh          building and running the program
+#   scripts/setup.sh --test   also its tests and benchmarks
+#   scripts/setup.sh --fuzz   also the fuzzer
+#   scripts/setup.sh --lint   also the format and lint checks
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
-          libbenchmark-dev fonts-dejavu-core)
+          fonts-dejavu-core xdg-utils)
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
+  packages+=(qt6-wayland)
+fi
 for arg in "$@"; do
   case "$arg" in
-    --ci) packages+=(clang libclang-rt-14-dev) ;;
-    --desktop) packages+=(xvfb xdotool xclip imagemagick x11-utils) ;;
+    --test) packages+=(libbenchmark-dev xvfb openbox xdotool xclip x11-utils) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --lint) packages+=(clang-format clang-tidy shellcheck) ;;
     *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -35,4 +40,5 @@ else
 fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"

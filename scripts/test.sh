@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Headwright with its tests and benchmarks,
-# and runs every test. Pass a build folder and extra CMake options to build a
-# variant (the sanitizer run of .ci/run does).
+# Installs what is missing, builds Headwright with its tests and runs every test.
+#
+#   scripts/test.sh [PRESET]   dev (the default) or sanitize
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-builddir=${1:-build}
-shift || true
-cmake -S . -B "$builddir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$builddir"
-ctest --test-dir "$builddir" --output-on-failure -j "$(nproc)"
+preset=${1:-dev}
+scripts/setup.sh --test
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset" -j "$(nproc)"

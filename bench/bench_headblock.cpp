@@ -10,16 +10,16 @@
 static void BM_GenerateFullHeadBlock(benchmark::State &state)
 {
     const QChar fill = state.range(0) ? u'&' : u'w';
-    std::vector<QString> values(kFieldTable.size());
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        const FieldSpec &field = kFieldTable[i];
+    std::vector<QString> values(fieldTable.size());
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+        const FieldSpec &field = fieldTable[i];
         if (field.kind == FieldKind::Edit)
             values[i] = QString(FieldLimit(field.tag), fill);
         else
             values[i] = field.items.back().toString();
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(GenerateHeadBlock(values));
+        benchmark::DoNotOptimize(generateHeadBlock(values));
 }
 BENCHMARK(BM_GenerateFullHeadBlock)->ArgName("ampersands")->Arg(0)->Arg(1);
 

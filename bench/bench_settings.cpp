@@ -7,23 +7,22 @@
 namespace {
 
 // The same texts beyond ASCII, which take the UTF-8 form.
-THeadwrightSettings FullRecordNonAscii()
+THeadwrightSettings fullRecordNonAscii()
 {
-    THeadwrightSettings s = FullRecord();
+    THeadwrightSettings s = fullRecord();
     for (const auto &property : THeadwrightSettings::properties()) {
-        if (property.type == THeadwrightSettings::PropertyType::String)
+        if (property.text)
             (s.*property.text)[0] = u'é';
     }
     return s;
 }
 
-void WriteAndRead(benchmark::State &state, const THeadwrightSettings &record)
+void writeAndRead(benchmark::State &state, const THeadwrightSettings &record)
 {
     for (auto _ : state) {
-        const QByteArray bytes = WriteSettings(record);
+        const QByteArray bytes = writeSettings(record);
         THeadwrightSettings read;
-        const SettingsReadResult result = ReadSettings(bytes, read);
-        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(readSettings(bytes, read));
         benchmark::DoNotOptimize(read);
     }
 }
@@ -32,30 +31,30 @@ void WriteAndRead(benchmark::State &state, const THeadwrightSettings &record)
 
 static void BM_WriteReadFullRecord(benchmark::State &state)
 {
-    WriteAndRead(state, FullRecord());
+    writeAndRead(state, fullRecord());
 }
 BENCHMARK(BM_WriteReadFullRecord);
 
 static void BM_WriteReadFullRecordNonAscii(benchmark::State &state)
 {
-    WriteAndRead(state, FullRecordNonAscii());
+    writeAndRead(state, fullRecordNonAscii());
 }
 BENCHMARK(BM_WriteReadFullRecordNonAscii);
 
 static void BM_WriteFullRecord(benchmark::State &state)
 {
-    const THeadwrightSettings record = FullRecord();
+    const THeadwrightSettings record = fullRecord();
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteSettings(record));
+        benchmark::DoNotOptimize(writeSettings(record));
 }
 BENCHMARK(BM_WriteFullRecord);
 
 static void BM_ReadFullRecord(benchmark::State &state)
 {
-    const QByteArray bytes = WriteSettings(FullRecord());
+    const QByteArray bytes = writeSettings(fullRecord());
     for (auto _ : state) {
         THeadwrightSettings read;
-        benchmark::DoNotOptimize(ReadSettings(bytes, read));
+        benchmark::DoNotOptimize(readSettings(bytes, read));
         benchmark::DoNotOptimize(read);
     }
 }

@@ -15,9 +15,9 @@ static void BM_KeystrokeInFilledWindow(benchmark::State &state)
     FakePlatform platform;
     TfrmHeadwright window(platform);
     window.show();
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
         if (auto *field = qobject_cast<FieldEdit *>(window.fieldControl(int(i))))
-            field->setProgramText(QString(FieldLimit(kFieldTable[i].tag) - 10, u'x'));
+            field->setProgramText(QString(FieldLimit(fieldTable[i].tag) - 10, u'x'));
     }
     auto *description = window.findChild<FieldEdit *>(QStringLiteral("txtDescription"));
     description->setFocus();

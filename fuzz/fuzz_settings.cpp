@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 // Reads any bytes as a project file, then checks that what was read survives
 // a write and a second read unchanged. A failed check aborts, which libFuzzer
@@ -10,7 +11,7 @@
 
 namespace {
 
-void Check(bool condition, const char *what)
+void check(bool condition, const char *what)
 {
     if (!condition) {
         std::fprintf(stderr, "fuzz_settings: check failed: %s\n", what);
@@ -18,7 +19,7 @@ void Check(bool condition, const char *what)
     }
 }
 
-bool IsIdentifier(const QString &name)
+bool isIdentifier(const QString &name)
 {
     if (name.isEmpty())
         return false;
@@ -38,31 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
     THeadwrightSettings first;
-    const SettingsReadResult result = ReadSettings(bytes, first);
-    Check(result.complete == result.error.isEmpty(), "error given exactly when incomplete");
-    Check(first.Name.isEmpty() || IsIdentifier(first.Name), "a name read is an identifier");
+    std::ignore = readSettings(bytes, first); // damaged or not, what was read must survive
+    check(first.Name.isEmpty() || isIdentifier(first.Name), "a name read is an identifier");
 
-    // A component name is a short string, so the writing cuts a longer Name
-    // (which only a Name entry can bring) to 255 characters.
+    // Only a Name entry can bring a name that the header cannot give back: one
+    // of more than 255 characters, or the window's own.
     THeadwrightSettings expected = first;
     expected.Name.truncate(255);
+    if (expected.Name.compare(u"frmHeadwright", Qt::CaseInsensitive) == 0)
+        expected.Name += u"_1";
 
-    const QByteArray written = WriteSettings(first);
-
-    // Without window names the name comes back as written. With them it need
-    // not: a Name entry may set a window's name, which is kept as it stands
-    // (no numbered names for a Name entry), but the writing puts it in the
-    // component name, which the next reading numbers ("frmHeadwright_1").
     THeadwrightSettings second;
-    const SettingsReadResult again = ReadSettings(written, second, {});
-    Check(again.complete, "a written record reads completely");
-    Check(second == expected, "write then read gives the record read");
-    Check(WriteSettings(second) == written, "writing is stable");
-
-    // With the program's window names everything else still holds.
-    THeadwrightSettings third;
-    Check(ReadSettings(written, third).complete, "a written record reads completely");
-    third.Name = expected.Name;
-    Check(third == expected, "write then read keeps every value but the name");
+    check(readSettings(writeSettings(first), second), "a written record reads completely");
+    check(second == expected, "write then read gives the record read");
+    check(writeSettings(second) == writeSettings(expected), "writing is stable");
     return 0;
 }

@@ -6,8 +6,14 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // A file-size limit must fail the save, not end the program with the work in it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication application(argc, argv);
     // One look on every desktop, the one the window was laid out with.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringView>
+#include <QString>
 
 #include <array>
 #include <span>
@@ -41,7 +41,7 @@ struct FieldSpec {
     bool visible;
     LineForm form;
     QStringView outputName; // meta name or http-equiv name
-    QStringView property; // project file property; empty for a hidden field
+    QLatin1StringView property; // project file property; empty for a hidden field
 };
 
 inline constexpr int kFieldHeight = 21;
@@ -75,78 +75,82 @@ inline constexpr QStringView kGmtHint = u"Greenwich Mean Time (GMT) RFC 1123 for
 
 // In creation order: "Head Data" first, then "HTTP-EQUIV". This is also the
 // order of the head block's lines.
-inline constexpr std::array<FieldSpec, 24> kFieldTable {{
+inline constexpr std::array<FieldSpec, 24> fieldTable {{
     // name, kind, sheet, tag, caption label, caption, hint, items, counter, counter pos,
     // left, top, width, tab order, visible, line form, output name, property
     {u"txtTitle", FieldKind::Edit, Sheet::Main, 1, u"lblTitle", u"Page Title:",
         u"This text will appear on the browser tab", {}, u"lblTitleHint", 220, 48, 8, 24, 282, 0,
-        true, LineForm::Title, u"", u"PageTitle"},
+        true, LineForm::Title, u"", QLatin1StringView("PageTitle")},
     {u"txtDescription", FieldKind::Edit, Sheet::Main, 2, u"lblDescription", u"Description:",
         u"Describe your page here", {}, u"lblDescriptionHint", 510, 48, 298, 24, 282, 1, true,
-        LineForm::MetaName, u"description", u"Description"},
+        LineForm::MetaName, u"description", QLatin1StringView("Description")},
     {u"txtKeywords", FieldKind::Edit, Sheet::Main, 3, u"lblKeywords", u"Keywords:",
         u"Keywords to describe the page separated by a comma", {}, u"lblKeywordsHint", 800, 108, 8,
-        76, 861, 3, true, LineForm::MetaName, u"keywords", u"Keywords"},
+        76, 861, 3, true, LineForm::MetaName, u"keywords", QLatin1StringView("Keywords")},
     {u"txtAuthor", FieldKind::Edit, Sheet::Main, 4, u"lblAuthor", u"Author:",
         u"Page content author", {}, u"lblAuthorHint", 220, 152, 8, 128, 282, 4, true,
-        LineForm::MetaName, u"author", u"Author"},
+        LineForm::MetaName, u"author", QLatin1StringView("Author")},
     {u"txtFavIcon", FieldKind::Edit, Sheet::Main, 5, u"lblFavIcon", u"Favicon:",
         u"/relative/path/to/image (/images/favicon.png)", {}, u"lblFavIconHint", 510, 308, 298, 284,
-        282, 14, true, LineForm::IconLink, u"", u"Favicon"},
+        282, 14, true, LineForm::IconLink, u"", QLatin1StringView("Favicon")},
     {u"txtIOSIcon", FieldKind::Edit, Sheet::Main, 6, u"lblIOSIcon", u"iOS Home Screen Icon:",
         u"/relative/path/to/image (/images/ios-large.png)", {}, u"lblIOSIconHint", 220, 308, 8, 284,
-        282, 13, true, LineForm::IconGroup, u"", u"OISHomeScreen"},
+        282, 13, true, LineForm::IconGroup, u"", QLatin1StringView("OISHomeScreen")},
     {u"txtExpires", FieldKind::Edit, Sheet::Main, 7, u"lblExpires", u"Expires:", kGmtHint, {},
         u"lblExpiresHint", 220, 204, 8, 180, 253, 7, true, LineForm::MetaName, u"expires",
-        u"ExpiresDate"},
+        QLatin1StringView("ExpiresDate")},
     {u"txtAbstract", FieldKind::Edit, Sheet::Main, 8, u"lblAbstract", u"Abstract:",
         u"Describe your website (not your webpage) here", {}, u"lblAbstractHint", 800, 48, 588, 24,
-        282, 2, true, LineForm::MetaName, u"abstract", u"PageAbstract"},
+        282, 2, true, LineForm::MetaName, u"abstract", QLatin1StringView("PageAbstract")},
     {u"txtCopyright", FieldKind::Edit, Sheet::Main, 9, u"lblCopyright", u"Copyright:",
         u"Your Company Name", {}, u"lblCopyrightHint", 800, 204, 588, 180, 282, 9, true,
-        LineForm::MetaName, u"dcterms.created", u"Copyright"},
+        LineForm::MetaName, u"dcterms.created", QLatin1StringView("Copyright")},
     {u"txtDesigner", FieldKind::Edit, Sheet::Main, 10, u"lblDesigner", u"Designer:",
         u"Web page designer", {}, u"lblDesignerHint", 800, 152, 588, 128, 282, 6, true,
-        LineForm::MetaName, u"designer", u"Designer"},
+        LineForm::MetaName, u"designer", QLatin1StringView("Designer")},
     {u"txtOwner", FieldKind::Edit, Sheet::Main, 13, u"lblOwner", u"Owner:", u"Website Owner", {},
         u"lblOwnerHint", 510, 152, 298, 128, 282, 5, true, LineForm::MetaName, u"owner",
-        u"SiteOwner"},
+        QLatin1StringView("SiteOwner")},
     {u"txtRating", FieldKind::Edit, Sheet::Main, 14, u"lblRating", u"Rating:", u"", {},
-        u"lblRatingHint", 800, 308, 588, 284, 282, 15, false, LineForm::None, u"", u""},
+        u"lblRatingHint", 800, 308, 588, 284, 282, 15, false, LineForm::None, u"",
+        QLatin1StringView("")},
     {u"txtRevisit", FieldKind::Edit, Sheet::Main, 15, u"lblRevisit", u"Revisit After:", kGmtHint,
         {}, u"lblRevisitHint", 510, 204, 298, 180, 253, 8, true, LineForm::MetaName, u"revisit",
-        u"RevisitDate"},
+        QLatin1StringView("RevisitDate")},
     {u"cboDistribution", FieldKind::Combo, Sheet::Main, 12, u"lblDistribution", u"Distribution:",
         u"", FieldItems::distribution, u"", 0, 0, 8, 232, 282, 10, true, LineForm::MetaName,
-        u"distribution", u"Distribution"},
+        u"distribution", QLatin1StringView("Distribution")},
     {u"cboRobots", FieldKind::Combo, Sheet::Main, 16, u"lblRobots", u"Robots.txt:", u"",
         FieldItems::robots, u"", 0, 0, 298, 232, 282, 11, true, LineForm::MetaName, u"robots",
-        u"Robots"},
+        QLatin1StringView("Robots")},
     {u"cboViewport", FieldKind::Combo, Sheet::Main, 11, u"lblViewport", u"Viewport:", u"",
         FieldItems::viewport, u"", 0, 0, 588, 232, 282, 12, true, LineForm::MetaName, u"viewport",
-        u"Viewport"},
+        QLatin1StringView("Viewport")},
 
     {u"txtLastModified", FieldKind::Edit, Sheet::HttpEquiv, 23, u"lblLastModified",
         u"Last-Modified:", kGmtHint, {}, u"lblLastModifiedHint", 220, 100, 8, 76, 253, 3, true,
-        LineForm::MetaHttpEquiv, u"last-modified", u"LastModified"},
+        LineForm::MetaHttpEquiv, u"last-modified", QLatin1StringView("LastModified")},
     {u"txtLocation", FieldKind::Edit, Sheet::HttpEquiv, 22, u"lblLocation", u"Location:", u"", {},
-        u"lblLocationHint", 800, 308, 588, 284, 282, 7, false, LineForm::None, u"", u""},
+        u"lblLocationHint", 800, 308, 588, 284, 282, 7, false, LineForm::None, u"",
+        QLatin1StringView("")},
     {u"txtLanguage", FieldKind::Edit, Sheet::HttpEquiv, 19, u"lblLanguage", u"Language:", u"", {},
-        u"lblLanguageHint", 800, 264, 588, 240, 282, 5, false, LineForm::None, u"", u""},
+        u"lblLanguageHint", 800, 264, 588, 240, 282, 5, false, LineForm::None, u"",
+        QLatin1StringView("")},
     {u"txtExpires2", FieldKind::Edit, Sheet::HttpEquiv, 20, u"lblExpires2", u"Expires:", u"", {},
-        u"lblExpires2Hint", 508, 308, 296, 284, 282, 6, false, LineForm::None, u"", u""},
+        u"lblExpires2Hint", 508, 308, 296, 284, 282, 6, false, LineForm::None, u"",
+        QLatin1StringView("")},
     {u"txtCreationDate", FieldKind::Edit, Sheet::HttpEquiv, 24, u"lblCreationDate",
         u"Creation-Date:", kGmtHint, {}, u"lblCreationDateHint", 510, 100, 298, 76, 253, 4, true,
-        LineForm::MetaHttpEquiv, u"date", u"CreationDate"},
+        LineForm::MetaHttpEquiv, u"date", QLatin1StringView("CreationDate")},
     {u"cboNoCache", FieldKind::Combo, Sheet::HttpEquiv, 18, u"lblNoCache", u"Cache-Control:", u"",
         FieldItems::cache, u"", 0, 0, 298, 24, 282, 1, true, LineForm::MetaHttpEquiv,
-        u"cache-control", u"Cache"},
+        u"cache-control", QLatin1StringView("Cache")},
     {u"cboIECompatibility", FieldKind::Combo, Sheet::HttpEquiv, 17, u"lblIECompatibility",
         u"IE Compatibility Mode:", u"", FieldItems::ieCompatibility, u"", 0, 0, 8, 24, 282, 0, true,
-        LineForm::MetaHttpEquiv, u"X-UA-Compatible", u"IECompat"},
+        LineForm::MetaHttpEquiv, u"X-UA-Compatible", QLatin1StringView("IECompat")},
     {u"txtRefresh", FieldKind::Edit, Sheet::HttpEquiv, 21, u"lblRefresh", u"Refresh:",
         u"Enter the number of seconds for the refresh to occur", {}, u"lblRefreshHint", 800, 48,
-        588, 24, 277, 2, true, LineForm::MetaHttpEquiv, u"refresh", u"Refresh"},
+        588, 24, 277, 2, true, LineForm::MetaHttpEquiv, u"refresh", QLatin1StringView("Refresh")},
 }};
 
 // The four "Use Today" buttons, each beside the date field that it fills.
@@ -169,11 +173,11 @@ inline constexpr std::array<UseTodaySpec, 4> kUseTodayButtons {{
     {u"RzBitBtn4", Sheet::HttpEquiv, 9, 265, 74, 9, u"txtLastModified"},
 }};
 
-// The index of the named field in kFieldTable, or -1.
+// The index of the named field in fieldTable, or -1.
 inline int FieldIndex(QStringView name)
 {
-    for (int i = 0; i < int(kFieldTable.size()); ++i) {
-        if (kFieldTable[i].name == name)
+    for (int i = 0; i < int(fieldTable.size()); ++i) {
+        if (fieldTable[i].name == name)
             return i;
     }
     return -1;

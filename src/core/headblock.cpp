@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr QStringView kLineBreak = u"\r\n";
+constexpr QStringView lineBreak = u"\r\n";
 
-bool IsTrimmed(QChar c)
+bool isTrimmed(QChar c)
 {
     return c.unicode() <= 32;
 }
 
-void Append(QString &block, std::initializer_list<QStringView> pieces)
+void append(QString &block, std::initializer_list<QStringView> pieces)
 {
     for (QStringView piece : pieces)
         block += piece;
@@ -22,29 +22,29 @@ void Append(QString &block, std::initializer_list<QStringView> pieces)
 
 // A line break and the whole line (or the icon group's four lines) for one
 // encoded value.
-void AppendLine(QString &block, const FieldSpec &field, QStringView value)
+void appendLine(QString &block, const FieldSpec &field, QStringView value)
 {
-    block += kLineBreak;
+    block += lineBreak;
     switch (field.form) {
     case LineForm::None: break;
-    case LineForm::Title: Append(block, {u"<title>", value, u"</title>"}); break;
+    case LineForm::Title: append(block, {u"<title>", value, u"</title>"}); break;
     case LineForm::MetaName:
-        Append(block, {u"<meta name=\"", field.outputName, u"\" content=\"", value, u"\">"});
+        append(block, {u"<meta name=\"", field.outputName, u"\" content=\"", value, u"\">"});
         break;
     case LineForm::MetaHttpEquiv:
-        Append(block, {u"<meta http-equiv=\"", field.outputName, u"\" content=\"", value, u"\">"});
+        append(block, {u"<meta http-equiv=\"", field.outputName, u"\" content=\"", value, u"\">"});
         break;
     case LineForm::IconLink:
-        Append(
-            block, {u"<link rel=\"icon\" type=\"", IconType(value), u"\" href=\"", value, u"\">"});
+        append(
+            block, {u"<link rel=\"icon\" type=\"", iconType(value), u"\" href=\"", value, u"\">"});
         break;
     case LineForm::IconGroup:
-        Append(block,
-            {u"<link rel=\"apple-touch-icon\" href=\"", value, u"\">", kLineBreak,
-                u"<link rel=\"apple-touch-icon\" sizes=\"76x76\" href=\"", value, u"\">",
-                kLineBreak, u"<link rel=\"apple-touch-icon\" sizes=\"120x120\" href=\"", value,
-                u"\">", kLineBreak, u"<link rel=\"apple-touch-icon\" sizes=\"152x152\" href=\"",
-                value, u"\">"});
+        append(block,
+            {u"<link rel=\"apple-touch-icon\" href=\"", value, u"\">", lineBreak,
+                u"<link rel=\"apple-touch-icon\" sizes=\"76x76\" href=\"", value, u"\">", lineBreak,
+                u"<link rel=\"apple-touch-icon\" sizes=\"120x120\" href=\"", value, u"\">",
+                lineBreak, u"<link rel=\"apple-touch-icon\" sizes=\"152x152\" href=\"", value,
+                u"\">"});
         break;
     }
 }
@@ -71,9 +71,9 @@ void EncodeValue(QString &value)
 {
     qsizetype begin = 0;
     qsizetype end = value.size();
-    while (begin < end && IsTrimmed(value.at(begin)))
+    while (begin < end && isTrimmed(value.at(begin)))
         ++begin;
-    while (end > begin && IsTrimmed(value.at(end - 1)))
+    while (end > begin && isTrimmed(value.at(end - 1)))
         --end;
     // Trimming first gives the same result, as no reference starts or ends
     // with a blank.
@@ -115,7 +115,7 @@ void EncodeValue(QString &value)
     value = std::move(encoded);
 }
 
-QString IconType(QStringView value)
+QString iconType(QStringView value)
 {
     if (value.endsWith(u".png", Qt::CaseInsensitive))
         return QStringLiteral("image/png");
@@ -126,15 +126,15 @@ QString IconType(QStringView value)
     return QString();
 }
 
-QString GenerateHeadBlock(std::span<const QString> values)
+QString generateHeadBlock(std::span<const QString> values)
 {
     // Encode first, so that the block can be written into one buffer.
-    std::array<QString, kFieldTable.size()> encoded;
+    std::array<QString, fieldTable.size()> encoded;
     qsizetype size = StringTable::rsStartComment.size() + StringTable::rsEndComment.size() + 4;
     bool anyLine = false;
-    const std::size_t count = std::min(values.size(), kFieldTable.size());
+    const std::size_t count = std::min(values.size(), fieldTable.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const FieldSpec &field = kFieldTable[i];
+        const FieldSpec &field = fieldTable[i];
         if (!field.visible || field.form == LineForm::None)
             continue;
         QString value = values[i];
@@ -154,8 +154,8 @@ QString GenerateHeadBlock(std::span<const QString> values)
     block += StringTable::rsStartComment;
     for (std::size_t i = 0; i < count; ++i) {
         if (!encoded[i].isEmpty())
-            AppendLine(block, kFieldTable[i], encoded[i]);
+            appendLine(block, fieldTable[i], encoded[i]);
     }
-    Append(block, {kLineBreak, StringTable::rsEndComment});
+    append(block, {lineBreak, StringTable::rsEndComment});
     return block;
 }

@@ -11,10 +11,10 @@
 void EncodeValue(QString &value);
 
 // The icon type for a favicon path, by its ending; empty when none matches.
-QString IconType(QStringView value);
+QString iconType(QStringView value);
 
-// The head block for the fields' values, one value per row of kFieldTable
+// The head block for the fields' values, one value per row of fieldTable
 // (an edit field's text, empty while it shows its placeholder; a combo box's
 // selected item). Lines are joined by CR LF and framed by the start and end
 // comment lines; no line at all gives the empty text.
-QString GenerateHeadBlock(std::span<const QString> values);
+QString generateHeadBlock(std::span<const QString> values);

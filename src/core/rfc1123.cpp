@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-QString Rfc1123GmtText(const SystemTime &local, const TimeZoneInformation &zone)
+QString rfc1123GmtText(const SystemTime &local, const TimeZoneInformation &zone)
 {
     static constexpr const char *kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static constexpr const char *kMonths[]

@@ -25,4 +25,4 @@ struct TimeZoneInformation {
 // The moment as an RFC 1123 date in GMT, "Tue, 09 Feb 2016 12:22:15 GMT",
 // with English names whatever the locale and the milliseconds dropped.
 // Empty when the local time is no valid date.
-QString Rfc1123GmtText(const SystemTime &local, const TimeZoneInformation &zone);
+QString rfc1123GmtText(const SystemTime &local, const TimeZoneInformation &zone);

@@ -4,6 +4,7 @@
 #include "headblock.h"
 #include "headwrightresources.h"
 #include "headwrightsettings.h"
+#include "projectfile.h"
 #include "rfc1123.h"
 #include "stringtable.h"
 #include "zelfiles.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -118,7 +118,6 @@ TfrmHeadwright::TfrmHeadwright(Platform &platform, QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
     , m_platform(platform)
-    , m_createSaveFile([](const QString &path) { return std::make_unique<QSaveFile>(path); })
 {
     createControls();
     FormCreate();
@@ -265,8 +264,8 @@ void TfrmHeadwright::createControls()
 void TfrmHeadwright::createSheet(QWidget *sheet, Sheet which)
 {
     // Caption and counter labels first, then the fields and buttons.
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        const FieldSpec &spec = kFieldTable[i];
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+        const FieldSpec &spec = fieldTable[i];
         if (spec.sheet != which)
             continue;
         auto *caption = new QLabel(spec.caption.toString(), sheet);
@@ -286,8 +285,8 @@ void TfrmHeadwright::createSheet(QWidget *sheet, Sheet which)
             m_counters[i] = counter;
         }
     }
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        const FieldSpec &spec = kFieldTable[i];
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+        const FieldSpec &spec = fieldTable[i];
         if (spec.sheet != which)
             continue;
         QWidget *control = nullptr;
@@ -348,9 +347,9 @@ void TfrmHeadwright::setTabOrders()
     std::vector<QWidget *> chain {btnClose, RzPageControl1->tabBar()};
     for (Sheet sheet : {Sheet::Main, Sheet::HttpEquiv}) {
         std::vector<std::pair<int, QWidget *>> fields;
-        for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-            if (kFieldTable[i].sheet == sheet)
-                fields.emplace_back(kFieldTable[i].tabOrder, m_fields[i]);
+        for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+            if (fieldTable[i].sheet == sheet)
+                fields.emplace_back(fieldTable[i].tabOrder, m_fields[i]);
         }
         std::sort(fields.begin(), fields.end(),
             [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -438,7 +437,7 @@ void TfrmHeadwright::InitTextboxes()
 
 void TfrmHeadwright::InitTextbox(FieldEdit *field)
 {
-    const FieldSpec &spec = kFieldTable[std::size_t(indexOf(field))];
+    const FieldSpec &spec = fieldTable[std::size_t(indexOf(field))];
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     field->setLimit(FieldLimit(spec.tag));
     field->setProgramText(QString());
@@ -461,7 +460,7 @@ void TfrmHeadwright::showHint(FieldEdit *field)
     // The hint shows only while the field is empty and not being edited.
     const bool shown = field->text().isEmpty() && !field->hasFocus();
     field->setPlaceholderText(
-        shown ? kFieldTable[std::size_t(indexOf(field))].hint.toString() : QString());
+        shown ? fieldTable[std::size_t(indexOf(field))].hint.toString() : QString());
 }
 
 void TfrmHeadwright::TextBoxChange(QWidget *sender)
@@ -471,8 +470,7 @@ void TfrmHeadwright::TextBoxChange(QWidget *sender)
         return;
     if (QLabel *counter = m_counters[std::size_t(index)]) {
         const auto *field = static_cast<const FieldEdit *>(sender);
-        const int left
-            = FieldLimit(kFieldTable[std::size_t(index)].tag) - int(field->text().size());
+        const int left = FieldLimit(fieldTable[std::size_t(index)].tag) - int(field->text().size());
         counter->setText(QString::number(left) + u' ' + StringTable::rsCharactersLeft.toString());
         // The warning look is for exactly no room left, not for an over-long text.
         QPalette palette = counter->palette();
@@ -507,14 +505,14 @@ bool TfrmHeadwright::txtRefreshKeyPress(const QKeyEvent *event) const
 
 void TfrmHeadwright::GenerateOutput()
 {
-    std::array<QString, kFieldTable.size()> values;
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
+    std::array<QString, fieldTable.size()> values;
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
         if (const auto *field = qobject_cast<const QLineEdit *>(m_fields[i]))
             values[i] = field->text();
         else if (const auto *box = qobject_cast<const QComboBox *>(m_fields[i]))
             values[i] = box->currentText();
     }
-    setMemoText(GenerateHeadBlock(values));
+    setMemoText(generateHeadBlock(values));
 }
 
 void TfrmHeadwright::setMemoText(const QString &text)
@@ -674,8 +672,8 @@ void TfrmHeadwright::ResetAll()
 
 void TfrmHeadwright::ClearSheet(Sheet sheet)
 {
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        if (kFieldTable[i].sheet != sheet)
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+        if (fieldTable[i].sheet != sheet)
             continue;
         if (auto *field = qobject_cast<FieldEdit *>(m_fields[i]))
             field->setProgramText(QString());
@@ -689,7 +687,7 @@ void TfrmHeadwright::UseToday(FieldEdit *field)
     if (!field)
         return;
     field->setFocus(Qt::OtherFocusReason);
-    const QString date = Rfc1123GmtText(m_platform.localTime(), m_platform.timeZoneInformation());
+    const QString date = rfc1123GmtText(m_platform.localTime(), m_platform.timeZoneInformation());
     field->setProgramText(date);
 }
 
@@ -861,11 +859,11 @@ void TfrmHeadwright::SaveProject(const QString &path)
 {
     if (!FSettings)
         FSettings = std::make_unique<THeadwrightSettings>();
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        const auto *property = THeadwrightSettings::findProperty(kFieldTable[i].property);
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+        const auto *property = THeadwrightSettings::findProperty(fieldTable[i].property);
         if (!property)
             continue;
-        if (property->type == THeadwrightSettings::PropertyType::String)
+        if (property->text)
             (*FSettings).*(property->text)
                 = GetTextboxValue(static_cast<const FieldEdit *>(m_fields[i]));
         else
@@ -873,14 +871,7 @@ void TfrmHeadwright::SaveProject(const QString &path)
                 = static_cast<QComboBox *>(m_fields[i])->currentIndex();
     }
 
-    // Written beside the old file and put in its place only when whole, so a
-    // failed save never destroys what was there.
-    const std::unique_ptr<QSaveFile> file = m_createSaveFile(path);
-    if (!file->open(QIODevice::WriteOnly))
-        throw ProjectFileError(u"Cannot create file %1"_s.arg(path));
-    const QByteArray bytes = WriteSettings(*FSettings);
-    if (file->write(bytes) != bytes.size() || !file->commit())
-        throw ProjectFileError(u"Stream write error"_s);
+    writeProjectFile(path, *FSettings);
     FSavedOutput = memoText();
 }
 
@@ -893,25 +884,15 @@ void TfrmHeadwright::LoadProject(const QString &path)
             MessageIcon::None, MessageButtons::Ok});
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ProjectFileError(u"Cannot open file %1"_s.arg(path));
-    // Project files are small; a larger file is read only as far as a
-    // project could reach.
-    constexpr qint64 kMostBytes = 64 * 1024 * 1024;
-    const QByteArray bytes = file.read(kMostBytes);
-    const bool readWhole = file.error() == QFileDevice::NoError;
-    file.close();
-
-    *FSettings = THeadwrightSettings();
-    const SettingsReadResult result = ReadSettings(bytes, *FSettings);
+    const ProjectFileContents contents = readProjectFile(path);
+    *FSettings = contents.settings;
     FProjectFile = path;
     FUpdating = true;
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        const auto *property = THeadwrightSettings::findProperty(kFieldTable[i].property);
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+        const auto *property = THeadwrightSettings::findProperty(fieldTable[i].property);
         if (!property)
             continue;
-        if (property->type == THeadwrightSettings::PropertyType::String)
+        if (property->text)
             SetTextboxValue(static_cast<FieldEdit *>(m_fields[i]), (*FSettings).*(property->text));
         else
             static_cast<QComboBox *>(m_fields[i])
@@ -921,7 +902,7 @@ void TfrmHeadwright::LoadProject(const QString &path)
     GenerateOutput();
     FSavedOutput = memoText();
 
-    if (!readWhole || !result.complete) {
+    if (!contents.complete) {
         m_platform.showMessage({this, m_platform.applicationTitle(),
             u"The file \"%1\" could not be read completely. It is damaged or not a Headwright "
             u"project file.\n\nThe fields show what could be read."_s.arg(path),

@@ -17,26 +17,10 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QSaveFile;
 class QTabWidget;
 class QTimer;
 class THeadwrightSettings;
 class TzelHeader;
-
-// A project file that cannot be written or opened; the command that met it
-// shows the message.
-class ProjectFileError : public std::runtime_error {
-public:
-    explicit ProjectFileError(const QString &message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The program's one window: two sheets of fields, the head block they make,
 // and the commands that copy, reset, save and open it.
@@ -69,10 +53,6 @@ public:
     // or opened; the commands above show it.
     void SaveProject(const QString &path);
     void LoadProject(const QString &path);
-
-    // How a save opens its file; tests put in a file that fails to write.
-    using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString &path)>;
-    void setSaveFileFactory(SaveFileFactory factory) { m_createSaveFile = std::move(factory); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -150,8 +130,8 @@ private:
     FileDialogState dlgOpen;
     FileDialogState dlgSave;
 
-    std::array<QWidget *, kFieldTable.size()> m_fields {};
-    std::array<QLabel *, kFieldTable.size()> m_counters {};
+    std::array<QWidget *, fieldTable.size()> m_fields {};
+    std::array<QLabel *, fieldTable.size()> m_counters {};
 
     // The window's own state.
     bool FUpdating = false;
@@ -168,5 +148,4 @@ private:
     bool m_settingMemo = false;
     // Close has asked already; the close event need not ask again.
     bool m_closeChecked = false;
-    SaveFileFactory m_createSaveFile;
 };

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-QColor ColorFromTColor(TColor color)
+QColor colorFromTColor(TColor color)
 {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
@@ -48,8 +48,8 @@ void GradientBand::paintEvent(QPaintEvent *)
 {
     // One colour per column, so that both edges show their colour exactly.
     QPainter painter(this);
-    const QColor start = ColorFromTColor(m_start);
-    const QColor stop = ColorFromTColor(m_stop);
+    const QColor start = colorFromTColor(m_start);
+    const QColor stop = colorFromTColor(m_stop);
     for (int x = 0; x < width(); ++x)
         painter.fillRect(x, 0, 1, height(), columnColor(start, stop, x, width()));
 }
@@ -73,7 +73,7 @@ QColor PictureTile::innerLineColor()
 void PictureTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor border = ColorFromTColor(m_border);
+    const QColor border = colorFromTColor(m_border);
     painter.fillRect(rect(), border);
     const QRect line = rect().adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
     painter.fillRect(line, innerLineColor());

@@ -9,7 +9,7 @@ class QLabel;
 
 // A colour as the form description stores it: $00BBGGRR, red in the low byte.
 using TColor = qint32;
-QColor ColorFromTColor(TColor color);
+QColor colorFromTColor(TColor color);
 
 namespace zel {
 

@@ -16,6 +16,7 @@ is_active() { [ "$(xdotool getactivewindow getwindowname)" = "$1" ]; }
 await_dialog() { wait_until "\"$1\" is shown" is_active "$1"; }
 is_main_active() { [ "$(xdotool getactivewindow)" = "$window" ]; }
 await_main() { wait_until "the main window is active" is_main_active; }
+is_box_active() { is_active Headwright && ! is_main_active; }
 has_ended() { ! kill -0 "$program"; }
 
 # The texts of the window cannot be read from outside, but they can be copied.
@@ -62,6 +63,15 @@ xdotool type 'Fish & Chips'
 xdotool key --repeat 11 Tab # Robots.txt
 xdotool key F4 Down Return
 wait_until "the head block is on the clipboard" copies "$block" alt+c
+
+echo "save with no room for the file"
+prlimit --pid "$program" --fsize=40:
+save_as site
+wait_until "the error box is shown" is_box_active
+prlimit --pid "$program" --fsize="$(prlimit --fsize --output SOFT --noheadings --raw)":
+xdotool key Return
+await_main
+[ "$(ls "$scratch/bin")" = headwright ] || fail "the failed save left a file behind"
 
 echo "save"
 save_as site

@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Field values by control name; every other field empty.
-std::vector<QString> Values(const QStringList &namesAndValues)
+std::vector<QString> fieldValues(const QStringList &namesAndValues)
 {
-    std::vector<QString> values(kFieldTable.size());
+    std::vector<QString> values(fieldTable.size());
     for (qsizetype i = 0; i + 1 < namesAndValues.size(); i += 2) {
         const int index = FieldIndex(namesAndValues.at(i));
         Q_ASSERT(index >= 0);
@@ -82,7 +82,7 @@ void TestHeadBlock::iconType()
 {
     QFETCH(QString, path);
     QFETCH(QString, type);
-    QCOMPARE(IconType(path), type);
+    QCOMPARE(::iconType(path), type);
 }
 
 void TestHeadBlock::generate_data()
@@ -132,13 +132,13 @@ void TestHeadBlock::generate()
 {
     QFETCH(QStringList, fields);
     QFETCH(QStringList, lines);
-    const std::vector<QString> values = Values(fields);
-    QCOMPARE(GenerateHeadBlock(values), Framed(lines));
+    const std::vector<QString> values = fieldValues(fields);
+    QCOMPARE(generateHeadBlock(values), framed(lines));
 }
 
 void TestHeadBlock::everyFieldFilled()
 {
-    const std::vector<QString> values = Values({
+    const std::vector<QString> values = fieldValues({
         u"txtTitle"_s,
         u"Garden Tools & Seeds"_s,
         u"txtDescription"_s,
@@ -180,7 +180,7 @@ void TestHeadBlock::everyFieldFilled()
         u"txtRefresh"_s,
         u"30"_s,
     });
-    const QString expected = Framed({
+    const QString expected = framed({
         u"<title>Garden Tools &amp; Seeds</title>"_s,
         u"<meta name=\"description\" content=\"Hand tools and seeds for small gardens\">"_s,
         u"<meta name=\"keywords\" content=\"garden, tools, seeds\">"_s,
@@ -205,7 +205,7 @@ void TestHeadBlock::everyFieldFilled()
         u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=8\">"_s,
         u"<meta http-equiv=\"refresh\" content=\"30\">"_s,
     });
-    const QString block = GenerateHeadBlock(values);
+    const QString block = generateHeadBlock(values);
     QCOMPARE(block, expected);
     QCOMPARE(block.count(QStringLiteral("\r\n")), 24);
     QVERIFY(!block.endsWith(u'\n'));

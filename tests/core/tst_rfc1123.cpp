@@ -53,7 +53,7 @@ void TestRfc1123::gmtText()
     QFETCH(SystemTime, local);
     QFETCH(TimeZoneInformation, zone);
     QFETCH(QString, text);
-    QCOMPARE(Rfc1123GmtText(local, zone), text);
+    QCOMPARE(rfc1123GmtText(local, zone), text);
 }
 
 QTEST_APPLESS_MAIN(TestRfc1123)

@@ -35,8 +35,8 @@ private Q_SLOTS:
 void TestHeadwrightForm::controlsFollowTheFieldTable()
 {
     Fixture f;
-    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
-        const FieldSpec &spec = kFieldTable[i];
+    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+        const FieldSpec &spec = fieldTable[i];
         const QString name = spec.name.toString();
         auto *control = f.window.findChild<QWidget *>(name);
         QVERIFY2(control, qPrintable(name));
@@ -147,12 +147,12 @@ void TestHeadwrightForm::stateAfterStartUp()
     QVERIFY(introduction.contains(u"<br><br>"_s));
     QVERIFY(introduction.contains(
         u"<a href=\"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta\">here</a>."_s));
-    for (const FieldSpec &spec : kFieldTable) {
+    for (const FieldSpec &spec : fieldTable) {
         if (spec.kind != FieldKind::Edit)
             continue;
         const QLabel *counter = f.get<QLabel>(spec.counterName.toString());
         QCOMPARE(counter->text(), u"%1 characters left"_s.arg(FieldLimit(spec.tag)));
-        QVERIFY(IsNormalLook(counter));
+        QVERIFY(isNormalLook(counter));
         QCOMPARE(f.edit(spec.name.toString())->text(), QString());
     }
 }
@@ -179,10 +179,10 @@ void TestHeadwrightForm::typingRegenerates()
     QFETCH(QString, line);
     Fixture f;
     f.type(field, text);
-    QCOMPARE(f.window.memoText(), Framed({line}));
+    QCOMPARE(f.window.memoText(), framed({line}));
     QVERIFY(f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
     QCOMPARE(f.get<QPlainTextEdit>(u"memoOutput"_s)->toPlainText(),
-        Framed({line}).replace(u"\r\n"_s, u"\n"_s));
+        framed({line}).replace(u"\r\n"_s, u"\n"_s));
 
     // Deleting it all again empties the block, comment lines too.
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -198,7 +198,7 @@ void TestHeadwrightForm::comboChoiceRegeneratesOnce()
     QSignalSpy changes(memo, &QPlainTextEdit::textChanged);
     f.pick(u"cboIECompatibility"_s, 4);
     QCOMPARE(
-        f.window.memoText(), Framed({u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=8\">"_s}));
+        f.window.memoText(), framed({u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=8\">"_s}));
     // Setting an item from code does not regenerate.
     changes.clear();
     f.get<QComboBox>(u"cboRobots"_s)->setCurrentIndex(2);
@@ -228,7 +228,7 @@ void TestHeadwrightForm::memoIsReplacedOnlyWhenTextDiffers()
     QVERIFY(f.window.memoText().contains(u"\r\n"_s));
     QVERIFY(!f.window.memoText().contains(u"\r\r"_s));
     f.type(u"txtAuthor"_s, u"e"_s);
-    QCOMPARE(f.window.memoText(), Framed({u"<meta name=\"author\" content=\"Anne\">"_s}));
+    QCOMPARE(f.window.memoText(), framed({u"<meta name=\"author\" content=\"Anne\">"_s}));
 
     // Deleting the memo's whole text by hand disables the copy button.
     memo->selectAll();
@@ -243,13 +243,13 @@ void TestHeadwrightForm::countersCountDownAndWarnAtZero()
     QLabel *counter = f.counter(u"txtTitle"_s);
     f.type(u"txtTitle"_s, QString(69, u'x'));
     QCOMPARE(counter->text(), u"1 characters left"_s);
-    QVERIFY(IsNormalLook(counter));
+    QVERIFY(isNormalLook(counter));
     QTest::keyClick(f.edit(u"txtTitle"_s), Qt::Key_X);
     QCOMPARE(counter->text(), u"0 characters left"_s);
-    QVERIFY(IsWarningLook(counter));
+    QVERIFY(isWarningLook(counter));
     QTest::keyClick(f.edit(u"txtTitle"_s), Qt::Key_Backspace);
     QCOMPARE(counter->text(), u"1 characters left"_s);
-    QVERIFY(IsNormalLook(counter));
+    QVERIFY(isNormalLook(counter));
     // The counter grows to the left as its text gets wider, never past its right edge.
     QCOMPARE(counter->geometry().right(), 220 + 70 - 1);
 

@@ -1,77 +1,14 @@
+#include "filesizelimit.h"
+#include "scratchfolder.h"
+#include "streambuilder.h"
 #include "windowfixture.h"
 
 #include <QDir>
-#include <QFile>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace {
 
-// A project file's bytes, built entry by entry.
-class Stream {
-public:
-    Stream()
-    {
-        m_bytes = QByteArray("TPF0") + shortString("THeadwrightSettings") + shortString("");
-    }
-    Stream &text(const QByteArray &name, const QByteArray &value)
-    {
-        m_bytes += shortString(name) + '\x06' + shortString(value);
-        return *this;
-    }
-    Stream &integer(const QByteArray &name, qint8 value)
-    {
-        m_bytes += shortString(name) + '\x02' + char(value);
-        return *this;
-    }
-    Stream &raw(const QByteArray &bytes)
-    {
-        m_bytes += bytes;
-        return *this;
-    }
-    QByteArray end() const { return m_bytes + QByteArray(2, '\0'); }
-    QByteArray cut() const { return m_bytes; }
-
-    static QByteArray shortString(const QByteArray &text) { return char(text.size()) + text; }
-
-private:
-    QByteArray m_bytes;
-};
-
-QByteArray ComboEntries()
-{
-    return Stream::shortString("Distribution") + "\x02\x00"_ba + Stream::shortString("Robots")
-        + "\x02\x00"_ba + Stream::shortString("Viewport") + "\x02\x00"_ba
-        + Stream::shortString("IECompat") + "\x02\x00"_ba + Stream::shortString("Cache")
-        + "\x02\x00"_ba;
-}
-
-// A save file whose every write fails, as on a full disk.
-class RefusingSaveFile : public QSaveFile {
-public:
-    using QSaveFile::QSaveFile;
-
-protected:
-    qint64 writeData(const char *, qint64) override { return -1; }
-};
-
-struct ProjectFixture : Fixture {
-    QTemporaryDir dir;
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-    void write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray read(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+struct ProjectFixture : Fixture, ScratchFolder {
     void save(const QString &name)
     {
         platform.chosenFiles.enqueue(path(name));
@@ -115,12 +52,13 @@ void TestProjectFiles::savedBytes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty project, 81 bytes")
-        << QString() << QString() << Stream().raw(ComboEntries()).end();
+        << QString() << QString() << Stream().header().combos().end().bytes();
     QTest::newRow("title Hi, 95 bytes")
-        << u"txtTitle"_s << u"Hi"_s << Stream().text("PageTitle", "Hi").raw(ComboEntries()).end();
+        << u"txtTitle"_s << u"Hi"_s
+        << Stream().header().str("PageTitle", "Hi").combos().end().bytes();
     QTest::newRow("a text equal to its hint is kept")
         << u"txtOwner"_s << u"Website Owner"_s
-        << Stream().text("SiteOwner", "Website Owner").raw(ComboEntries()).end();
+        << Stream().header().str("SiteOwner", "Website Owner").combos().end().bytes();
 }
 
 void TestProjectFiles::savedBytes()
@@ -162,7 +100,7 @@ void TestProjectFiles::saveThenOpenRestoresEveryField()
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), u"Zoë & Friends"_s);
     QCOMPARE(f.edit(u"txtKeywords"_s)->text(), QString(256, u'k'));
     QCOMPARE(f.counter(u"txtKeywords"_s)->text(), u"0 characters left"_s);
-    QVERIFY(IsWarningLook(f.counter(u"txtKeywords"_s)));
+    QVERIFY(isWarningLook(f.counter(u"txtKeywords"_s)));
     QCOMPARE(f.counter(u"txtTitle"_s)->text(), u"57 characters left"_s);
     QCOMPARE(f.counter(u"txtAuthor"_s)->text(), u"70 characters left"_s);
     QCOMPARE(f.edit(u"txtAuthor"_s)->placeholderText(), u"Page content author"_s);
@@ -196,7 +134,7 @@ void TestProjectFiles::saveFailures()
     QCOMPARE(error.caption, u"Headwright"_s);
     QCOMPARE(error.icon, MessageIcon::Error);
     QCOMPARE(f.window.savedOutput(), QString());
-    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(f.files(), QStringList());
     // The close check still sees unsaved work.
     f.platform.answers.enqueue(MessageAnswer::Cancel);
     QVERIFY(!f.window.CanCloseProject());
@@ -205,20 +143,25 @@ void TestProjectFiles::saveFailures()
 void TestProjectFiles::failedWriteKeepsTheOldFile()
 {
     ProjectFixture f;
-    const QByteArray old = Stream().text("PageTitle", "Old").raw(ComboEntries()).end();
+    const QByteArray old = Stream().header().str("PageTitle", "Old").combos().end();
     f.write(u"p.hdw"_s, old);
-    f.window.setSaveFileFactory(
-        [](const QString &path) { return std::make_unique<RefusingSaveFile>(path); });
     f.type(u"txtTitle"_s, u"New"_s);
-    f.save(u"p.hdw"_s);
+    {
+        const FileSizeLimit limit(40);
+        f.save(u"p.hdw"_s);
+    }
     QCOMPARE(f.lastMessage(), u"Stream write error."_s);
     QCOMPARE(f.read(u"p.hdw"_s), old);
-    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"p.hdw"_s});
+    QCOMPARE(f.files(), QStringList {u"p.hdw"_s});
     QCOMPARE(f.window.savedOutput(), QString());
     // The Yes of the close check meets the same failure and keeps the window open.
     f.platform.answers.enqueue(MessageAnswer::Yes);
     f.platform.chosenFiles.enqueue(f.path(u"p.hdw"_s));
-    QVERIFY(!f.window.close());
+    const bool closed = [&f] {
+        const FileSizeLimit limit(40);
+        return f.window.close();
+    }();
+    QVERIFY(!closed);
     QVERIFY(f.window.isVisible());
 }
 
@@ -243,39 +186,50 @@ void TestProjectFiles::openDamagedFiles_data()
     QTest::addColumn<QStringList>("fields"); // name, text pairs expected after opening
     QTest::addColumn<bool>("warned");
 
-    const QByteArray three
-        = Stream().text("PageTitle", "T").text("Description", "D").text("PageAbstract", "A").cut();
-    QTest::newRow("complete file")
-        << Stream().text("Author", "Ann").end() << QStringList {u"txtAuthor"_s, u"Ann"_s} << false;
+    const QByteArray three = Stream()
+                                 .header()
+                                 .str("PageTitle", "T")
+                                 .str("Description", "D")
+                                 .str("PageAbstract", "A")
+                                 .bytes();
+    QTest::newRow("complete file") << Stream().header().str("Author", "Ann").end().bytes()
+                                   << QStringList {u"txtAuthor"_s, u"Ann"_s} << false;
     QTest::newRow("names in other letter case")
-        << Stream().text("author", "Ann").text("PAGETITLE", "T").end()
+        << Stream().header().str("author", "Ann").str("PAGETITLE", "T").end().bytes()
         << QStringList {u"txtAuthor"_s, u"Ann"_s, u"txtTitle"_s, u"T"_s} << false;
     QTest::newRow("malformed UTF-8 reads as empty, without a fault")
-        << Stream().raw(Stream::shortString("Author") + "\x14\x02\x00\x00\x00\xC3\x28"_ba).end()
+        << Stream().header().utf8("Author", "\xC3\x28").end().bytes()
         << QStringList {u"txtAuthor"_s, QString()} << false;
     QTest::newRow("empty file") << QByteArray() << QStringList {u"txtTitle"_s, QString()} << true;
     QTest::newRow("foreign file") << "<html></html>"_ba << QStringList {u"txtTitle"_s, QString()}
                                   << true;
     QTest::newRow("cut off in the fourth entry")
-        << three + Stream::shortString("Keywords")
-            + "\x06\x05"
-              "ab"_ba
+        << three + Stream().entry("Keywords", "06 05 61 62").bytes()
         << QStringList {u"txtTitle"_s, u"T"_s, u"txtDescription"_s, u"D"_s, u"txtAbstract"_s,
                u"A"_s, u"txtKeywords"_s, QString()}
         << true;
     QTest::newRow("integer where a text belongs")
-        << Stream().text("Author", "Ann").integer("PageTitle", 3).text("Designer", "D").end()
+        << Stream()
+               .header()
+               .str("Author", "Ann")
+               .int8("PageTitle", 3)
+               .str("Designer", "D")
+               .end()
+               .bytes()
         << QStringList {u"txtAuthor"_s, u"Ann"_s, u"txtTitle"_s, QString(), u"txtDesigner"_s,
                QString()}
         << true;
     QTest::newRow("unknown property")
-        << Stream().text("Author", "Ann").text("Rating", "5").text("Designer", "D").end()
+        << Stream()
+               .header()
+               .str("Author", "Ann")
+               .str("Rating", "5")
+               .str("Designer", "D")
+               .end()
+               .bytes()
         << QStringList {u"txtAuthor"_s, u"Ann"_s, u"txtDesigner"_s, QString()} << true;
     QTest::newRow("length past the end")
-        << Stream()
-               .text("Author", "Ann")
-               .raw(Stream::shortString("Designer") + "\x0C\xFF\xFF\x00\x00x"_ba)
-               .cut()
+        << Stream().header().str("Author", "Ann").entry("Designer", "0C FF FF 00 00 78").bytes()
         << QStringList {u"txtAuthor"_s, u"Ann"_s, u"txtDesigner"_s, QString()} << true;
 }
 
@@ -307,8 +261,8 @@ void TestProjectFiles::openDamagedFiles()
 void TestProjectFiles::openReplacesWithoutAsking()
 {
     ProjectFixture f;
-    f.write(u"a.hdw"_s, Stream().text("Description", "X").end());
-    f.write(u"b.hdw"_s, Stream().text("Author", "B").end());
+    f.write(u"a.hdw"_s, Stream().header().str("Description", "X").end().bytes());
+    f.write(u"b.hdw"_s, Stream().header().str("Author", "B").end().bytes());
     f.open(u"a.hdw"_s);
     QCOMPARE(f.edit(u"txtDescription"_s)->text(), u"X"_s);
     f.type(u"txtTitle"_s, u"unsaved"_s);
@@ -317,22 +271,23 @@ void TestProjectFiles::openReplacesWithoutAsking()
     QCOMPARE(f.edit(u"txtDescription"_s)->text(), QString());
     QCOMPARE(f.edit(u"txtDescription"_s)->placeholderText(), u"Describe your page here"_s);
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), QString());
-    QCOMPARE(f.window.memoText(), Framed({u"<meta name=\"author\" content=\"B\">"_s}));
+    QCOMPARE(f.window.memoText(), framed({u"<meta name=\"author\" content=\"B\">"_s}));
 }
 
 void TestProjectFiles::openedTextIsNotCutToTheLimit()
 {
     ProjectFixture f;
     const QByteArray title(75, 't');
-    f.write(u"p.hdw"_s, Stream().text("PageTitle", title).text("Refresh", "12345678901234").end());
+    f.write(u"p.hdw"_s,
+        Stream().header().str("PageTitle", title).str("Refresh", "12345678901234").end().bytes());
     f.open(u"p.hdw"_s);
     FieldEdit *field = f.edit(u"txtTitle"_s);
     QCOMPARE(field->text(), QString::fromLatin1(title));
     QCOMPARE(f.counter(u"txtTitle"_s)->text(), u"-5 characters left"_s);
-    QVERIFY(IsNormalLook(f.counter(u"txtTitle"_s)));
+    QVERIFY(isNormalLook(f.counter(u"txtTitle"_s)));
     QCOMPARE(f.edit(u"txtRefresh"_s)->text(), u"12345678901234"_s);
     QCOMPARE(f.window.memoText(),
-        Framed({u"<title>"_s + QString::fromLatin1(title) + u"</title>"_s,
+        framed({u"<title>"_s + QString::fromLatin1(title) + u"</title>"_s,
             u"<meta http-equiv=\"refresh\" content=\"12345678901234\">"_s}));
 
     field->setFocus();
@@ -346,13 +301,13 @@ void TestProjectFiles::openedTextIsNotCutToTheLimit()
 void TestProjectFiles::unknownItemIndexClearsTheChoice()
 {
     ProjectFixture f;
-    f.write(u"p.hdw"_s, Stream().integer("Viewport", 9).integer("Robots", 2).end());
+    f.write(u"p.hdw"_s, Stream().header().int8("Viewport", 9).int8("Robots", 2).end().bytes());
     f.open(u"p.hdw"_s);
     QCOMPARE(f.get<QComboBox>(u"cboViewport"_s)->currentIndex(), -1);
     QCOMPARE(
-        f.window.memoText(), Framed({u"<meta name=\"robots\" content=\"index, nofollow\">"_s}));
+        f.window.memoText(), framed({u"<meta name=\"robots\" content=\"index, nofollow\">"_s}));
     f.save(u"again.hdw"_s);
-    QVERIFY(f.read(u"again.hdw"_s).contains(Stream::shortString("Viewport") + "\x02\xFF"_ba));
+    QVERIFY(f.read(u"again.hdw"_s).contains(Stream().int8("Viewport", -1).bytes()));
 }
 
 void TestProjectFiles::dialogsRememberTheirFiles()
@@ -382,7 +337,7 @@ void TestProjectFiles::closeCheckSavesOnYes()
     f.platform.chosenFiles.enqueue(f.path(u"p.hdw"_s));
     QTest::mouseClick(f.get<QPushButton>(u"btnClose"_s), Qt::LeftButton);
     QVERIFY(!f.window.isVisible());
-    QCOMPARE(f.read(u"p.hdw"_s), Stream().text("PageTitle", "Hi").raw(ComboEntries()).end());
+    QCOMPARE(f.read(u"p.hdw"_s), Stream().header().str("PageTitle", "Hi").combos().end().bytes());
 }
 
 QTEST_MAIN(TestProjectFiles)

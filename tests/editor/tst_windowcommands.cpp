@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString kToday = u"Tue, 09 Feb 2016 12:22:15 GMT"_s;
-const QString kHelp
+const QString today = u"Tue, 09 Feb 2016 12:22:15 GMT"_s;
+const QString help
     = u"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta/"_s;
 
 struct MenuState {
@@ -24,7 +24,7 @@ struct MenuState {
 
 // Opens the context menu on the control as a right-click does and reads
 // its items' states before closing it again.
-MenuState OpenContextMenu(QWidget *control)
+MenuState openContextMenu(QWidget *control)
 {
     MenuState state;
     QTimer::singleShot(0, [&state] {
@@ -82,14 +82,14 @@ void TestWindowCommands::useTodayButtonsFillTheirFields_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("line");
     QTest::newRow("expires") << u"btnExpiresToday"_s << u"txtExpires"_s
-                             << u"<meta name=\"expires\" content=\"%1\">"_s.arg(kToday);
+                             << u"<meta name=\"expires\" content=\"%1\">"_s.arg(today);
     QTest::newRow("revisit") << u"RzBitBtn2"_s << u"txtRevisit"_s
-                             << u"<meta name=\"revisit\" content=\"%1\">"_s.arg(kToday);
+                             << u"<meta name=\"revisit\" content=\"%1\">"_s.arg(today);
     QTest::newRow("creation date") << u"RzBitBtn3"_s << u"txtCreationDate"_s
-                                   << u"<meta http-equiv=\"date\" content=\"%1\">"_s.arg(kToday);
+                                   << u"<meta http-equiv=\"date\" content=\"%1\">"_s.arg(today);
     QTest::newRow("last modified")
         << u"RzBitBtn4"_s << u"txtLastModified"_s
-        << u"<meta http-equiv=\"last-modified\" content=\"%1\">"_s.arg(kToday);
+        << u"<meta http-equiv=\"last-modified\" content=\"%1\">"_s.arg(today);
 }
 
 void TestWindowCommands::useTodayButtonsFillTheirFields()
@@ -101,11 +101,11 @@ void TestWindowCommands::useTodayButtonsFillTheirFields()
     auto *use = f.get<QPushButton>(button);
     f.showSheetOf(use);
     QTest::mouseClick(use, Qt::LeftButton);
-    QCOMPARE(f.edit(field)->text(), kToday);
+    QCOMPARE(f.edit(field)->text(), today);
     QCOMPARE(QApplication::focusWidget(), f.edit(field));
     QCOMPARE(f.counter(field)->text(), u"41 characters left"_s);
     QCOMPARE(f.edit(field)->placeholderText(), QString());
-    QCOMPARE(f.window.memoText(), Framed({line}));
+    QCOMPARE(f.window.memoText(), framed({line}));
 }
 
 void TestWindowCommands::useTodayReplacesAndCounts()
@@ -124,11 +124,11 @@ void TestWindowCommands::helpAndLinkOpenTheArticle()
     Fixture f;
     QTest::mouseClick(f.get<QPushButton>(u"btnHelp"_s), Qt::LeftButton);
     QCOMPARE(f.platform.openedUrls.size(), 1);
-    QCOMPARE(f.platform.openedUrls.last(), QUrl(kHelp));
+    QCOMPARE(f.platform.openedUrls.last(), QUrl(help));
 
     // The introduction's link names the article without its final slash.
     auto *introduction = f.get<QLabel>(u"lblIntroduction"_s);
-    const QString href = kHelp.chopped(1);
+    const QString href = help.chopped(1);
     QVERIFY(introduction->text().contains(href + u"\""_s));
     Q_EMIT introduction->linkActivated(href);
     QCOMPARE(f.platform.openedUrls.size(), 2);
@@ -163,7 +163,7 @@ void TestWindowCommands::copyPutsCrLfTextOnTheClipboard()
     f.type(u"txtAuthor"_s, u"Me"_s);
     QTest::mouseClick(f.get<QPushButton>(u"btnCopy"_s), Qt::LeftButton);
     const QString block
-        = Framed({u"<title>Hi</title>"_s, u"<meta name=\"author\" content=\"Me\">"_s});
+        = framed({u"<title>Hi</title>"_s, u"<meta name=\"author\" content=\"Me\">"_s});
     QCOMPARE(f.platform.clipboard, block);
 
     // Hand edits are copied as they stand, still with CR LF line breaks.
@@ -233,7 +233,7 @@ void TestWindowCommands::resetAllClearsEverything()
     QCOMPARE(f.window.memoText(), QString());
     QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
     QCOMPARE(f.window.projectFile(), u"Untitled.hdw"_s);
-    for (const FieldSpec &spec : kFieldTable) {
+    for (const FieldSpec &spec : fieldTable) {
         QWidget *control = f.get<QWidget>(spec.name.toString());
         if (auto *field = qobject_cast<FieldEdit *>(control)) {
             QCOMPARE(field->text(), QString());
@@ -256,23 +256,23 @@ void TestWindowCommands::contextMenuFollowsTheSelection()
     Fixture f;
     FieldEdit *title = f.edit(u"txtTitle"_s);
     f.platform.clipboardHoldsText = false;
-    QCOMPARE(OpenContextMenu(title), (MenuState {false, false, false, true}));
+    QCOMPARE(openContextMenu(title), (MenuState {false, false, false, true}));
     QCOMPARE(f.window.focusWidget(), title); // the right-click focused it
     QCOMPARE(title->placeholderText(), QString());
 
     f.platform.clipboardHoldsText = true;
     QTest::keyClicks(title, u"Hello"_s);
     title->setSelection(0, 2);
-    QCOMPARE(OpenContextMenu(title), (MenuState {true, true, true, true}));
+    QCOMPARE(openContextMenu(title), (MenuState {true, true, true, true}));
 
     // Right-clicking another field moves the focus there.
     FieldEdit *author = f.edit(u"txtAuthor"_s);
-    QCOMPARE(OpenContextMenu(author), (MenuState {false, false, true, true}));
+    QCOMPARE(openContextMenu(author), (MenuState {false, false, true, true}));
     QCOMPARE(f.window.focusWidget(), author);
 
     auto *memo = f.get<QPlainTextEdit>(u"memoOutput"_s);
     memo->selectAll();
-    QCOMPARE(OpenContextMenu(memo), (MenuState {true, true, true, true}));
+    QCOMPARE(openContextMenu(memo), (MenuState {true, true, true, true}));
 }
 
 void TestWindowCommands::menuShortcutsActOnlyWhenEnabled()
@@ -290,7 +290,7 @@ void TestWindowCommands::menuShortcutsActOnlyWhenEnabled()
     QTest::keyClick(title, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(title->text(), u"o"_s);
     QCOMPARE(QApplication::clipboard()->text(), u"Hell"_s);
-    QCOMPARE(f.window.memoText(), Framed({u"<title>o</title>"_s}));
+    QCOMPARE(f.window.memoText(), framed({u"<title>o</title>"_s}));
 
     // Without text on the clipboard Paste is disabled, and so is its key.
     f.platform.clipboardHoldsText = false;

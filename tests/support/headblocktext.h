@@ -5,7 +5,7 @@
 
 // The head block that these lines make: framed by the comment lines and
 // joined by CR LF; no line at all is the empty text.
-inline QString Framed(const QStringList &lines)
+inline QString framed(const QStringList &lines)
 {
     if (lines.isEmpty())
         return QString();

@@ -6,7 +6,7 @@
 #include <QString>
 
 // n ASCII letters from `first` on, repeating after z.
-inline QString Ascii(qsizetype n, char16_t first = u'a')
+inline QString ascii(qsizetype n, char16_t first = u'a')
 {
     QString s(n, Qt::Uninitialized);
     for (qsizetype i = 0; i < n; ++i)
@@ -16,15 +16,15 @@ inline QString Ascii(qsizetype n, char16_t first = u'a')
 
 // A project with every field at its limit: each text as long as its field
 // takes, each item index at the last item of its list.
-inline THeadwrightSettings FullRecord()
+inline THeadwrightSettings fullRecord()
 {
     THeadwrightSettings s;
-    for (const FieldSpec &field : kFieldTable) {
+    for (const FieldSpec &field : fieldTable) {
         const auto *property = THeadwrightSettings::findProperty(field.property);
         if (!property)
             continue;
-        if (property->type == THeadwrightSettings::PropertyType::String)
-            s.*property->text = Ascii(FieldLimit(field.tag));
+        if (property->text)
+            s.*property->text = ascii(FieldLimit(field.tag));
         else
             s.*property->integer = qint32(field.items.size()) - 1;
     }

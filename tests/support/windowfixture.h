@@ -62,13 +62,13 @@ struct Fixture {
     }
 };
 
-inline bool IsWarningLook(const QLabel *counter)
+inline bool isWarningLook(const QLabel *counter)
 {
     return counter->font().bold()
         && counter->palette().color(QPalette::WindowText) == QColor(196, 0, 0);
 }
 
-inline bool IsNormalLook(const QLabel *counter)
+inline bool isNormalLook(const QLabel *counter)
 {
     return !counter->font().bold()
         && counter->palette().color(QPalette::WindowText) == QColor(0, 128, 255);

@@ -129,7 +129,7 @@ void TestZelHeader::followsTheTopOfItsParent()
     QTRY_COMPARE(f.header->geometry(), QRect(0, 0, 640, 73));
     const QImage image = f.grab();
     QCOMPARE(image.width(), 640);
-    QCOMPARE(pixel(image, 639, 20), ColorFromTColor(defaultEnd));
+    QCOMPARE(pixel(image, 639, 20), colorFromTColor(defaultEnd));
 }
 
 void TestZelHeader::leavesPlacingToALayout()
@@ -170,9 +170,9 @@ void TestZelHeader::colourSetters()
     QCOMPARE(f.header->GradientColorStart(), start);
     QCOMPARE(f.header->GradientColorEnd(), end);
     const QImage image = f.grab();
-    QCOMPARE(pixel(image, 0, 30), ColorFromTColor(start));
-    QCOMPARE(pixel(image, 899, 30), ColorFromTColor(end));
-    QCOMPARE(pixel(image, 6, 40), ColorFromTColor(end)); // the tile's frame
+    QCOMPARE(pixel(image, 0, 30), colorFromTColor(start));
+    QCOMPARE(pixel(image, 899, 30), colorFromTColor(end));
+    QCOMPARE(pixel(image, 6, 40), colorFromTColor(end)); // the tile's frame
 }
 
 void TestZelHeader::propertiesAsTheWindowSetsThem()
@@ -199,8 +199,8 @@ void TestZelHeader::bandEdgesAndWhiteBelow()
     const QImage image = f.grab();
     QCOMPARE(image.size(), QSize(900, 73));
     for (int y : {0, 56}) {
-        QCOMPARE(pixel(image, 0, y), ColorFromTColor(defaultStart));
-        QCOMPARE(pixel(image, 899, y), ColorFromTColor(defaultEnd));
+        QCOMPARE(pixel(image, 0, y), colorFromTColor(defaultStart));
+        QCOMPARE(pixel(image, 899, y), colorFromTColor(defaultEnd));
         // No column of the band lies outside the two colours' span.
         const QColor middle = pixel(image, 450, y);
         QVERIFY(middle.red() >= 0 && middle.red() <= 40);
@@ -218,7 +218,7 @@ void TestZelHeader::tileFrameFollowsEndColour()
     Fixture f;
     f.header->setGradientColorEnd(windowEnd);
     const QImage image = f.grab();
-    const QColor end = ColorFromTColor(windowEnd);
+    const QColor end = colorFromTColor(windowEnd);
     const QPoint tile(6, 6);
     // The outer band of four pixels, below the band's edge as well.
     for (const QPoint p : {QPoint(0, 0), QPoint(3, 30), QPoint(63, 63), QPoint(30, 63)})
@@ -322,7 +322,7 @@ void TestZelHeader::emptyPictureEmptiesTheTile()
     const QImage banner = f.grab();
     QCOMPARE(pixel(banner, 14, 14), QColor(Qt::white));
     QCOMPARE(pixel(banner, 40, 40), QColor(Qt::white));
-    QCOMPARE(pixel(banner, 7, 40), ColorFromTColor(defaultEnd));
+    QCOMPARE(pixel(banner, 7, 40), colorFromTColor(defaultEnd));
 }
 
 void TestZelHeader::destroysEachChildOnceImageBeforeTile()

@@ -36,7 +36,7 @@ constexpr auto propertyTable = std::to_array<Settings::Property>({
 
 bool sameName(QLatin1StringView a, QLatin1StringView b)
 {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
 }
 
 // Empty, or an identifier: ASCII letters, digits and "_", no digit first.

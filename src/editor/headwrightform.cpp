@@ -39,7 +39,7 @@ const QColor kPlaceholderGrey(128, 128, 128);
 const QColor kCounterBlue(0, 128, 255);
 const QColor kCounterWarning(196, 0, 0);
 const QString kUntitled = u"Untitled.hdw"_s;
-const QString kProjectFilter = u"Headwright Files (*.hdw)|*.hdw"_s;
+const QString kProjectFilter = u"Headwright Files (*.hdw)"_s;
 
 // Tags of the buttons; the four Use Today buttons carry 6 to 9.
 enum ButtonTag {
@@ -687,7 +687,7 @@ void TfrmHeadwright::UseToday(FieldEdit *field)
     if (!field)
         return;
     field->setFocus(Qt::OtherFocusReason);
-    const QString date = rfc1123GmtText(m_platform.localTime(), m_platform.timeZoneInformation());
+    const QString date = rfc1123GmtText(m_platform.currentTime());
     field->setProgramText(date);
 }
 

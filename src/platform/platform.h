@@ -1,15 +1,13 @@
 #pragma once
 
-#include "rfc1123.h"
-
+#include <QDateTime>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 
 class QWidget;
 
 // What the program asks of its host: message boxes, file dialogs, opening an
-// address, the clock and time zone, the executable's name and the clipboard.
+// address, the clock, the executable's name and the clipboard.
 // One Qt implementation serves the program; tests swap in a scripted fake so
 // that no test opens a real dialog or a browser.
 
@@ -20,7 +18,7 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 struct MessageRequest {
     QWidget *owner = nullptr; // nullptr: a box without an owner window
     QString caption;
-    QString text;
+    QString text; // plain text, never markup
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
 };
@@ -30,11 +28,13 @@ struct MessageRequest {
 struct FileDialogState {
     enum class Mode { OpenExisting, Save };
     Mode mode = Mode::OpenExisting;
-    QString filter; // "Description (*.ext)|*.ext"
-    QString defaultExt; // without the dot; empty for none
+    QString filter; // "Description (*.ext)"
+    QString defaultExt; // without the dot; added to a name typed without one
     QString initialDir;
     QString fileName; // proposed name; the chosen full path after a confirmed run
 };
+
+enum class OpenResult { Opened, NotFound, NoApplication, AccessDenied, Failed };
 
 class Platform {
 public:
@@ -43,14 +43,14 @@ public:
     virtual MessageAnswer showMessage(const MessageRequest &request) = 0;
 
     // Runs the dialog; true when the user confirmed a file, whose full path
-    // is then in dialog.fileName.
+    // is then in dialog.fileName. When saving, a file that exists comes back
+    // only after the user has agreed to replace it.
     virtual bool runFileDialog(QWidget *owner, FileDialogState &dialog) = 0;
 
-    // Hands the address to the desktop; true when it was accepted.
-    virtual bool openUrl(const QUrl &url) = 0;
+    // Hands the address to the desktop.
+    virtual OpenResult openUrl(const QUrl &url) = 0;
 
-    virtual SystemTime localTime() = 0;
-    virtual TimeZoneInformation timeZoneInformation() = 0;
+    virtual QDateTime currentTime() = 0;
 
     // The full file name of the running program, or empty when unknown.
     virtual QString moduleFileName() = 0;

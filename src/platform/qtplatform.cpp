@@ -1,15 +1,17 @@
 #include "qtplatform.h"
 
+#include "opener.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTimeZone>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -25,17 +27,67 @@ QMessageBox::Icon toQt(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// "Description (*.ext)|*.ext|..." as a list of Qt name filters.
-QStringList nameFilters(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList result;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts.at(i + 1);
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        result << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns);
+// Qt's own file dialog puts file names into boxes that guess whether their text
+// is markup. While this lives, they do not.
+class PlainTextBoxes : public QObject {
+public:
+    PlainTextBoxes() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                box->setTextFormat(Qt::PlainText);
+        }
+        return false;
     }
-    return result;
+};
+
+// The dialogs of macOS and of the desktop portal ask about replacing a file even
+// when told not to.
+bool dialogInsistsOnAsking()
+{
+    return QGuiApplication::platformName() == u"cocoa"
+        || qgetenv("QT_QPA_PLATFORMTHEME") == "xdgdesktopportal"
+        || qEnvironmentVariableIsSet("FLATPAK_ID") || qEnvironmentVariableIsSet("SNAP");
+}
+
+// One run of the dialog: the path as the user gave it, or nothing for Cancel.
+std::optional<QString> askForPath(
+    QWidget *owner, const FileDialogState &state, const QString &proposal)
+{
+    const bool saving = state.mode == FileDialogState::Mode::Save;
+    QFileDialog dialog(owner, saving ? u"Save As"_s : u"Open"_s);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !dialogInsistsOnAsking());
+    dialog.setNameFilter(state.filter);
+    if (!state.initialDir.isEmpty())
+        dialog.setDirectory(state.initialDir);
+    dialog.selectFile(proposal);
+
+    const PlainTextBoxes plainTextBoxes;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QString withDefaultExtension(const QString &path, const QString &extension)
+{
+    if (extension.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
+        return path;
+    return path + u'.' + extension;
+}
+
+bool userAgreesToReplace(QWidget *owner, const QString &path)
+{
+    QMessageBox box(QMessageBox::Warning, u"Confirm Save As"_s,
+        u"%1 already exists.\nDo you want to replace it?"_s.arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace
@@ -44,6 +96,7 @@ MessageAnswer QtPlatform::showMessage(const MessageRequest &request)
 {
     QMessageBox box(
         toQt(request.icon), request.caption, request.text, QMessageBox::NoButton, request.owner);
+    box.setTextFormat(Qt::PlainText);
     switch (request.buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo:
@@ -64,54 +117,32 @@ MessageAnswer QtPlatform::showMessage(const MessageRequest &request)
     }
 }
 
+// The question about replacing a file is ours, not the dialog's: a native dialog
+// would ask about the name as typed, before it has its extension.
 bool QtPlatform::runFileDialog(QWidget *owner, FileDialogState &dialog)
 {
-    QFileDialog fileDialog(owner);
-    const bool saving = dialog.mode == FileDialogState::Mode::Save;
-    fileDialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    fileDialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    fileDialog.setNameFilters(nameFilters(dialog.filter));
-    fileDialog.setDefaultSuffix(dialog.defaultExt);
-    if (!dialog.initialDir.isEmpty())
-        fileDialog.setDirectory(dialog.initialDir);
-    if (!dialog.fileName.isEmpty())
-        fileDialog.selectFile(dialog.fileName);
-    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
-        return false;
-    dialog.fileName = fileDialog.selectedFiles().constFirst();
-    return true;
-}
-
-bool QtPlatform::openUrl(const QUrl &url)
-{
-    return QDesktopServices::openUrl(url);
-}
-
-SystemTime QtPlatform::localTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
-        time.msec()};
-}
-
-TimeZoneInformation QtPlatform::timeZoneInformation()
-{
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    if (!zone.isValid())
-        return {};
-    const QDateTime now = QDateTime::currentDateTime();
-    TimeZoneInformation info;
-    info.bias = -zone.standardTimeOffset(now) / 60;
-    if (zone.isDaylightTime(now)) {
-        info.state = TimeZoneInformation::State::Daylight;
-        info.daylightBias = -zone.daylightTimeOffset(now) / 60;
-    } else {
-        info.state = zone.hasDaylightTime() ? TimeZoneInformation::State::Standard
-                                            : TimeZoneInformation::State::Unknown;
+    QString path = dialog.fileName;
+    while (const auto given = askForPath(owner, dialog, path)) {
+        path = withDefaultExtension(*given, dialog.defaultExt);
+        const bool replaces
+            = dialog.mode == FileDialogState::Mode::Save && QFileInfo(path).isFile();
+        const bool askedAlready = dialogInsistsOnAsking() && path == *given;
+        if (!replaces || askedAlready || userAgreesToReplace(owner, path)) {
+            dialog.fileName = path;
+            return true;
+        }
     }
-    return info;
+    return false;
+}
+
+OpenResult QtPlatform::openUrl(const QUrl &url)
+{
+    return openOnDesktop(url);
+}
+
+QDateTime QtPlatform::currentTime()
+{
+    return QDateTime::currentDateTimeUtc();
 }
 
 QString QtPlatform::moduleFileName()

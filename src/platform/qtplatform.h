@@ -7,9 +7,8 @@ class QtPlatform final : public Platform {
 public:
     MessageAnswer showMessage(const MessageRequest &request) override;
     bool runFileDialog(QWidget *owner, FileDialogState &dialog) override;
-    bool openUrl(const QUrl &url) override;
-    SystemTime localTime() override;
-    TimeZoneInformation timeZoneInformation() override;
+    OpenResult openUrl(const QUrl &url) override;
+    QDateTime currentTime() override;
     QString moduleFileName() override;
     QString applicationExeName() override;
     void setClipboardText(const QString &text) override;

@@ -28,19 +28,9 @@ QString folderText(const QString &fileName, const PathStyle &style)
     return folder;
 }
 
-bool hasUrlScheme(QStringView text)
+bool hasUrlScheme(const QString &text)
 {
-    const qsizetype colon = text.indexOf(u':');
-    if (colon < 2 || !text.at(0).isLetter() || text.at(0).unicode() > 0x7F)
-        return false;
-    for (qsizetype i = 1; i < colon; ++i) {
-        const char16_t c = text.at(i).unicode();
-        const bool schemeChar = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')
-            || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
-        if (!schemeChar)
-            return false;
-    }
-    return true;
+    return QUrl(text).scheme().size() > 1;
 }
 
 QString shellErrorText(int code, const QString &docName)
@@ -91,25 +81,27 @@ QString GetAppFolder(Platform &platform)
 namespace {
 
 // What the desktop answered, as the shell's result code. A local file is
-// looked for first: the desktop's answer does not tell a missing file from
-// one without an application.
+// looked for first: not every desktop tells a missing file from one without
+// an application.
 int openWithDesktop(Platform &platform, const QUrl &url)
 {
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
         return zel::shellFileNotFound;
-    return platform.openUrl(url) ? zel::shellSuccess : zel::shellNoAssociation;
+    switch (platform.openUrl(url)) {
+    case OpenResult::Opened: return zel::shellSuccess;
+    case OpenResult::NotFound: return zel::shellFileNotFound;
+    case OpenResult::NoApplication: return zel::shellNoAssociation;
+    case OpenResult::AccessDenied: return zel::shellAccessDenied;
+    case OpenResult::Failed: break;
+    }
+    return zel::shellUnknownError;
 }
 
 // A modal box with the OK button alone, owned by the main window.
 void showOkBox(Platform &platform, const QString &caption, const QString &text, MessageIcon icon)
 {
-    MessageRequest box;
-    box.owner = platform.mainWindow();
-    box.caption = caption;
-    box.text = text;
-    box.icon = icon;
-    box.buttons = MessageButtons::Ok;
-    platform.showMessage(box);
+    platform.showMessage(
+        {.owner = platform.mainWindow(), .caption = caption, .text = text, .icon = icon});
 }
 
 } // namespace
@@ -131,7 +123,7 @@ int ShellOpen(Platform &platform, const QString &fileName)
     return openWithDesktop(platform, QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
 }
 
-void OpenDocument(Platform &platform, const QString &fileName, QWidget *)
+void OpenDocument(Platform &platform, const QString &fileName, QWidget * /*handle*/)
 {
     ShowShellError(platform, ShellOpen(platform, fileName), fileName);
 }

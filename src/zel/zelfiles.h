@@ -13,9 +13,8 @@ QString GetModuleFolder(Platform &platform);
 
 // Hands a path or an address to the desktop to open in the application
 // associated with it, and answers with a shell result code: 33 or more on
-// success, 2 when a local file does not exist or the name is too long, 31
-// when the desktop refused it. A name of 256 characters or more is refused
-// with an information box and never reaches the desktop.
+// success. A name of 256 characters or more is refused with an information box
+// and never reaches the desktop.
 int ShellOpen(Platform &platform, const QString &fileName);
 
 // Opens a document or address in the application associated with it and
@@ -27,7 +26,7 @@ void OpenDocument(Platform &platform, const QString &fileName, QWidget *handle);
 // nothing for a success (33 or more, read without sign).
 void ShowShellError(Platform &platform, int code, const QString &docName);
 
-// The pure rules behind the routines above, open to tests.
+// The rules behind the routines above.
 namespace zel {
 
 // How a platform writes file names: which characters end a folder, and which
@@ -54,14 +53,16 @@ QString folderText(const QString &fileName, const PathStyle &style = nativePathS
 // The longest file name the shell is handed.
 inline constexpr qsizetype maxShellFileName = 255;
 
-// Shell result codes produced in place of the desktop's plain yes or no.
+// The shell result codes that ShellOpen answers with.
 inline constexpr int shellSuccess = 42;
+inline constexpr int shellUnknownError = 1;
 inline constexpr int shellFileNotFound = 2;
+inline constexpr int shellAccessDenied = 5;
 inline constexpr int shellNoAssociation = 31;
 
 // True when the text starts with a URL scheme ("https:", "mailto:"); a
 // single letter before the colon is a drive, not a scheme.
-bool hasUrlScheme(QStringView text);
+bool hasUrlScheme(const QString &text);
 
 // The text of a failure code, without the "Unable to execute file:" lead.
 QString shellErrorText(int code, const QString &docName);

@@ -113,8 +113,7 @@ void TestWindowCommands::useTodayReplacesAndCounts()
     Fixture f;
     f.type(u"txtExpires"_s, u"soon"_s);
     // Just after midnight, one hour east of Greenwich: the day before in GMT.
-    f.platform.now = {2017, 1, 1, 0, 30, 5, 999};
-    f.platform.zone = {TimeZoneInformation::State::Standard, -60, -60};
+    f.platform.now = QDateTime::fromString(u"2017-01-01T00:30:05.999+01:00", Qt::ISODate);
     f.window.UIButtonClick(6);
     QCOMPARE(f.edit(u"txtExpires"_s)->text(), u"Sat, 31 Dec 2016 23:30:05 GMT"_s);
 }
@@ -143,13 +142,13 @@ void TestWindowCommands::dialogButtonsRunTheirDialogs()
     QCOMPARE(f.platform.dialogs.size(), 2);
     const FileDialogState &save = f.platform.dialogs.at(0);
     QCOMPARE(save.mode, FileDialogState::Mode::Save);
-    QCOMPARE(save.filter, u"Headwright Files (*.hdw)|*.hdw"_s);
+    QCOMPARE(save.filter, u"Headwright Files (*.hdw)"_s);
     QCOMPARE(save.defaultExt, u"hdw"_s);
     QCOMPARE(save.fileName, u"Untitled.hdw"_s);
     QCOMPARE(save.initialDir, f.window.appFolder());
     const FileDialogState &open = f.platform.dialogs.at(1);
     QCOMPARE(open.mode, FileDialogState::Mode::OpenExisting);
-    QCOMPARE(open.filter, u"Headwright Files (*.hdw)|*.hdw"_s);
+    QCOMPARE(open.filter, u"Headwright Files (*.hdw)"_s);
     QCOMPARE(open.defaultExt, QString());
     QCOMPARE(open.fileName, QString());
     QCOMPARE(open.initialDir, f.window.appFolder());

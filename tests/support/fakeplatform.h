@@ -28,14 +28,13 @@ public:
         return true;
     }
 
-    bool openUrl(const QUrl &url) override
+    OpenResult openUrl(const QUrl &url) override
     {
         openedUrls << url;
         return openUrlResult;
     }
 
-    SystemTime localTime() override { return now; }
-    TimeZoneInformation timeZoneInformation() override { return zone; }
+    QDateTime currentTime() override { return now; }
     QString moduleFileName() override { return module; }
     QString applicationExeName() override { return exeName; }
 
@@ -49,9 +48,8 @@ public:
     // Scripted answers.
     QQueue<MessageAnswer> answers;
     QQueue<QString> chosenFiles;
-    bool openUrlResult = true;
-    SystemTime now {2016, 2, 9, 12, 22, 15, 0};
-    TimeZoneInformation zone {};
+    OpenResult openUrlResult = OpenResult::Opened;
+    QDateTime now = QDateTime::fromString(u"2016-02-09T12:22:15Z", Qt::ISODate);
     QString module = QStringLiteral("/opt/headwright/bin/headwright");
     QString exeName = QStringLiteral("/opt/headwright/bin/headwright");
 

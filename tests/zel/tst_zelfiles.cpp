@@ -288,36 +288,41 @@ void TestZelFiles::urlSchemes()
 void TestZelFiles::desktopAnswerBecomesCode_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("desktopAccepts");
+    QTest::addColumn<OpenResult>("answer");
     QTest::addColumn<int>("code");
     QTest::addColumn<QUrl>("asked"); // empty: the desktop is not asked
 
     const QString missing = m_dir.filePath(u"missing.html"_s);
     const QUrl help(u"https://example.com/help"_s);
-    QTest::newRow("address accepted") << help.toString() << true << zel::shellSuccess << help;
-    QTest::newRow("address refused") << help.toString() << false << 31 << help;
-    QTest::newRow("mail address") << u"mailto:someone@example.com"_s << true << zel::shellSuccess
-                                  << QUrl(u"mailto:someone@example.com"_s);
+    QTest::newRow("address accepted")
+        << help.toString() << OpenResult::Opened << zel::shellSuccess << help;
+    QTest::newRow("address refused") << help.toString() << OpenResult::NoApplication << 31 << help;
+    QTest::newRow("address not found") << help.toString() << OpenResult::NotFound << 2 << help;
+    QTest::newRow("access denied") << help.toString() << OpenResult::AccessDenied << 5 << help;
+    QTest::newRow("other failure") << help.toString() << OpenResult::Failed << 1 << help;
+    QTest::newRow("mail address") << u"mailto:someone@example.com"_s << OpenResult::Opened
+                                  << zel::shellSuccess << QUrl(u"mailto:someone@example.com"_s);
     QTest::newRow("local file accepted")
-        << m_existing << true << zel::shellSuccess << QUrl::fromLocalFile(m_existing);
+        << m_existing << OpenResult::Opened << zel::shellSuccess << QUrl::fromLocalFile(m_existing);
     QTest::newRow("local file refused")
-        << m_existing << false << 31 << QUrl::fromLocalFile(m_existing);
-    QTest::newRow("local file missing") << missing << true << 2 << QUrl();
+        << m_existing << OpenResult::NoApplication << 31 << QUrl::fromLocalFile(m_existing);
+    QTest::newRow("local file missing") << missing << OpenResult::Opened << 2 << QUrl();
     QTest::newRow("file address missing")
-        << QUrl::fromLocalFile(missing).toString() << true << 2 << QUrl();
-    QTest::newRow("relative local file") << QDir::current().relativeFilePath(m_existing) << true
-                                         << zel::shellSuccess << QUrl::fromLocalFile(m_existing);
-    QTest::newRow("empty name") << QString() << true << 2 << QUrl();
+        << QUrl::fromLocalFile(missing).toString() << OpenResult::Opened << 2 << QUrl();
+    QTest::newRow("relative local file")
+        << QDir::current().relativeFilePath(m_existing) << OpenResult::Opened << zel::shellSuccess
+        << QUrl::fromLocalFile(m_existing);
+    QTest::newRow("empty name") << QString() << OpenResult::Opened << 2 << QUrl();
 }
 
 void TestZelFiles::desktopAnswerBecomesCode()
 {
     QFETCH(QString, name);
-    QFETCH(bool, desktopAccepts);
+    QFETCH(OpenResult, answer);
     QFETCH(int, code);
     QFETCH(QUrl, asked);
     FakePlatform platform;
-    platform.openUrlResult = desktopAccepts;
+    platform.openUrlResult = answer;
 
     const int result = ShellOpen(platform, name);
     if (code == zel::shellSuccess)

@@ -13,8 +13,8 @@ static void BM_GenerateFullHeadBlock(benchmark::State &state)
     std::vector<QString> values(fieldTable.size());
     for (std::size_t i = 0; i < fieldTable.size(); ++i) {
         const FieldSpec &field = fieldTable[i];
-        if (field.kind == FieldKind::Edit)
-            values[i] = QString(FieldLimit(field.tag), fill);
+        if (!field.isList())
+            values[i] = QString(field.limit, fill);
         else
             values[i] = field.items.back().toString();
     }

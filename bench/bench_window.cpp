@@ -1,8 +1,10 @@
 #include "fakeplatform.h"
 #include "fieldedit.h"
 #include "headwrightform.h"
+#include "projectfile.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -15,10 +17,8 @@ static void BM_KeystrokeInFilledWindow(benchmark::State &state)
     FakePlatform platform;
     TfrmHeadwright window(platform);
     window.show();
-    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
-        if (auto *field = qobject_cast<FieldEdit *>(window.fieldControl(int(i))))
-            field->setProgramText(QString(FieldLimit(fieldTable[i].tag) - 10, u'x'));
-    }
+    for (FieldEdit *field : window.findChildren<FieldEdit *>())
+        field->setProgramText(QString(field->limit() - 10, u'x'));
     auto *description = window.findChild<FieldEdit *>(QStringLiteral("txtDescription"));
     description->setFocus();
     description->end(false);
@@ -29,6 +29,31 @@ static void BM_KeystrokeInFilledWindow(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KeystrokeInFilledWindow)->Unit(benchmark::kMicrosecond);
+
+// Opening a project whose title is one long word, up to the painted window.
+// Twice the length should take about twice the time.
+static void BM_OpenLongValue(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.hdw"));
+    THeadwrightSettings settings;
+    settings.PageTitle = QString(state.range(0), u'x');
+    writeProjectFile(path, settings);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        FakePlatform platform;
+        platform.chosenFiles.enqueue(path);
+        TfrmHeadwright window(platform);
+        window.show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        window.OpenProject();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenLongValue)->Arg(100'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

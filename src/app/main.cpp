@@ -1,10 +1,9 @@
+#include "appearance.h"
 #include "headwrightform.h"
-#include "headwrightresources.h"
 #include "qtplatform.h"
 #include "stringtable.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <csignal>
 
@@ -15,9 +14,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication application(argc, argv);
-    // One look on every desktop, the one the window was laid out with.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(headwrightApplicationIcon());
+    applyAppearance();
     QGuiApplication::setDesktopFileName(QStringLiteral("headwright"));
 
     QtPlatform platform;

@@ -5,16 +5,14 @@
 #include <array>
 #include <span>
 
-// The fields of the two sheets, once: the window builds its controls from this
-// table, generation walks it for the head block, the counters take their
-// limits from it and the project file maps its properties through it.
+// The fields of the two sheets, once. The sheets, the head block, the counters
+// and the project record all read this table, so a new field is a row here and
+// a property of THeadwrightSettings.
 
-enum class FieldKind { Edit, Combo };
 enum class Sheet { Main, HttpEquiv }; // "Head Data", "HTTP-EQUIV"
 
-// The head block line that a field makes.
 enum class LineForm {
-    None, // a hidden field: never written
+    None,
     Title, // <title>value</title>
     MetaName, // <meta name="..." content="...">
     IconLink, // <link rel="icon" type="..." href="...">
@@ -23,162 +21,202 @@ enum class LineForm {
 };
 
 struct FieldSpec {
-    QStringView name; // control name, e.g. txtTitle
-    FieldKind kind;
-    Sheet sheet;
-    int tag;
-    QStringView captionName; // the caption label above the field
-    QStringView caption;
-    QStringView hint; // placeholder text of an edit field
-    std::span<const QStringView> items; // list items of a combo box
-    QStringView counterName; // "characters left" label of an edit field
-    int counterLeft;
-    int counterTop;
-    int left;
-    int top;
-    int width;
-    int tabOrder; // within its sheet
-    bool visible;
-    LineForm form;
-    QStringView outputName; // meta name or http-equiv name
-    QLatin1StringView property; // project file property; empty for a hidden field
+    struct Button {
+        QStringView name {};
+        int tag = 0;
+    };
+    struct Place {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+    };
+    struct Line {
+        LineForm form = LineForm::None;
+        QStringView name {}; // of a meta line
+    };
+    struct Transform {
+        QStringView from {};
+        QStringView to {};
+    };
+
+    QStringView name {}; // of the control: txt... an edit field, cbo... a drop-down list
+    int tag = 0;
+    Sheet sheet = Sheet::Main;
+    QStringView caption {};
+
+    std::span<const QStringView> items {}; // makes the field a drop-down list
+    QStringView hint {}; // shown while an edit field is empty
+    int limit = 0; // the most that can be typed or pasted
+    bool digitsOnly = false;
+    Button useToday {}; // the button to the right of a date field
+    bool visible = true;
+
+    Place place {}; // on its sheet
+    Place counter {}; // the top left of its "characters left" label
+    int tabOrder = 0; // within its sheet
+
+    Line line {}; // what it adds to the head block
+    QLatin1StringView property {}; // its key in a project file
+    Transform transform {}; // replaced in the value before the line is written
+
+    constexpr bool isList() const { return !items.empty(); }
+    constexpr bool hasUseToday() const { return useToday.tag != 0; }
+    // txtTitle's labels are lblTitle and lblTitleHint.
+    QString captionName() const { return QStringLiteral("lbl%1").arg(name.sliced(3)); }
+    QString counterName() const { return captionName() + QStringLiteral("Hint"); }
 };
 
-inline constexpr int kFieldHeight = 21;
-inline constexpr int kCounterWidth = 70;
-inline constexpr int kCounterHeight = 12;
+namespace FieldRows {
 
-// Most characters the user can type or paste into the field with this Tag.
-constexpr int FieldLimit(int tag)
+using namespace Qt::StringLiterals;
+
+constexpr FieldSpec::Line metaName(QStringView name)
 {
-    switch (tag) {
-    case 2: return 160;
-    case 3: return 256;
-    case 21: return 10;
-    default: return 70;
-    }
+    return {.form = LineForm::MetaName, .name = name};
 }
 
-namespace FieldItems {
-inline constexpr QStringView distribution[] = {u"", u"global", u"local", u"iu"};
-inline constexpr QStringView robots[]
+constexpr FieldSpec::Line metaHttpEquiv(QStringView name)
+{
+    return {.form = LineForm::MetaHttpEquiv, .name = name};
+}
+
+inline constexpr QStringView dateHint = u"Greenwich Mean Time (GMT) RFC 1123 format";
+
+// Project files store an item's index, so new items go at the end.
+inline constexpr QStringView distributionItems[] = {u"", u"global", u"local", u"iu"};
+inline constexpr QStringView robotsItems[]
     = {u"", u"noindex, follow", u"index, nofollow", u"noindex, nofollow"};
-inline constexpr QStringView viewport[] = {u"", u"width=device-width", u"initial-scale=1.0",
+inline constexpr QStringView viewportItems[] = {u"", u"width=device-width", u"initial-scale=1.0",
     u"initial-scale=2.3, user-scalable=no", u"custom-width"};
-inline constexpr QStringView cache[] = {u"", u"public", u"private", u"no-cache", u"no-store"};
-inline constexpr QStringView ieCompatibility[]
+inline constexpr QStringView cacheItems[] = {u"", u"public", u"private", u"no-cache", u"no-store"};
+inline constexpr QStringView ieCompatibilityItems[]
     = {u"", u"Internet Explorer 5", u"Internet Explorer 6", u"Internet Explorer 7",
         u"Internet Explorer 8", u"Internet Explorer 9", u"Internet Explorer 10"};
-} // namespace FieldItems
 
-inline constexpr QStringView kGmtHint = u"Greenwich Mean Time (GMT) RFC 1123 format";
+// In the order of the head block's lines.
+// clang-format off
+inline constexpr auto fieldTable = std::to_array<FieldSpec>({
+    {.name = u"txtTitle", .tag = 1, .sheet = Sheet::Main, .caption = u"Page Title:",
+     .hint = u"This text will appear on the browser tab", .limit = 70,
+     .place = {.left = 8, .top = 24, .width = 282}, .counter = {.left = 220, .top = 48}, .tabOrder = 0,
+     .line = {.form = LineForm::Title}, .property = "PageTitle"_L1},
 
-// In creation order: "Head Data" first, then "HTTP-EQUIV". This is also the
-// order of the head block's lines.
-inline constexpr std::array<FieldSpec, 24> fieldTable {{
-    // name, kind, sheet, tag, caption label, caption, hint, items, counter, counter pos,
-    // left, top, width, tab order, visible, line form, output name, property
-    {u"txtTitle", FieldKind::Edit, Sheet::Main, 1, u"lblTitle", u"Page Title:",
-        u"This text will appear on the browser tab", {}, u"lblTitleHint", 220, 48, 8, 24, 282, 0,
-        true, LineForm::Title, u"", QLatin1StringView("PageTitle")},
-    {u"txtDescription", FieldKind::Edit, Sheet::Main, 2, u"lblDescription", u"Description:",
-        u"Describe your page here", {}, u"lblDescriptionHint", 510, 48, 298, 24, 282, 1, true,
-        LineForm::MetaName, u"description", QLatin1StringView("Description")},
-    {u"txtKeywords", FieldKind::Edit, Sheet::Main, 3, u"lblKeywords", u"Keywords:",
-        u"Keywords to describe the page separated by a comma", {}, u"lblKeywordsHint", 800, 108, 8,
-        76, 861, 3, true, LineForm::MetaName, u"keywords", QLatin1StringView("Keywords")},
-    {u"txtAuthor", FieldKind::Edit, Sheet::Main, 4, u"lblAuthor", u"Author:",
-        u"Page content author", {}, u"lblAuthorHint", 220, 152, 8, 128, 282, 4, true,
-        LineForm::MetaName, u"author", QLatin1StringView("Author")},
-    {u"txtFavIcon", FieldKind::Edit, Sheet::Main, 5, u"lblFavIcon", u"Favicon:",
-        u"/relative/path/to/image (/images/favicon.png)", {}, u"lblFavIconHint", 510, 308, 298, 284,
-        282, 14, true, LineForm::IconLink, u"", QLatin1StringView("Favicon")},
-    {u"txtIOSIcon", FieldKind::Edit, Sheet::Main, 6, u"lblIOSIcon", u"iOS Home Screen Icon:",
-        u"/relative/path/to/image (/images/ios-large.png)", {}, u"lblIOSIconHint", 220, 308, 8, 284,
-        282, 13, true, LineForm::IconGroup, u"", QLatin1StringView("OISHomeScreen")},
-    {u"txtExpires", FieldKind::Edit, Sheet::Main, 7, u"lblExpires", u"Expires:", kGmtHint, {},
-        u"lblExpiresHint", 220, 204, 8, 180, 253, 7, true, LineForm::MetaName, u"expires",
-        QLatin1StringView("ExpiresDate")},
-    {u"txtAbstract", FieldKind::Edit, Sheet::Main, 8, u"lblAbstract", u"Abstract:",
-        u"Describe your website (not your webpage) here", {}, u"lblAbstractHint", 800, 48, 588, 24,
-        282, 2, true, LineForm::MetaName, u"abstract", QLatin1StringView("PageAbstract")},
-    {u"txtCopyright", FieldKind::Edit, Sheet::Main, 9, u"lblCopyright", u"Copyright:",
-        u"Your Company Name", {}, u"lblCopyrightHint", 800, 204, 588, 180, 282, 9, true,
-        LineForm::MetaName, u"dcterms.created", QLatin1StringView("Copyright")},
-    {u"txtDesigner", FieldKind::Edit, Sheet::Main, 10, u"lblDesigner", u"Designer:",
-        u"Web page designer", {}, u"lblDesignerHint", 800, 152, 588, 128, 282, 6, true,
-        LineForm::MetaName, u"designer", QLatin1StringView("Designer")},
-    {u"txtOwner", FieldKind::Edit, Sheet::Main, 13, u"lblOwner", u"Owner:", u"Website Owner", {},
-        u"lblOwnerHint", 510, 152, 298, 128, 282, 5, true, LineForm::MetaName, u"owner",
-        QLatin1StringView("SiteOwner")},
-    {u"txtRating", FieldKind::Edit, Sheet::Main, 14, u"lblRating", u"Rating:", u"", {},
-        u"lblRatingHint", 800, 308, 588, 284, 282, 15, false, LineForm::None, u"",
-        QLatin1StringView("")},
-    {u"txtRevisit", FieldKind::Edit, Sheet::Main, 15, u"lblRevisit", u"Revisit After:", kGmtHint,
-        {}, u"lblRevisitHint", 510, 204, 298, 180, 253, 8, true, LineForm::MetaName, u"revisit",
-        QLatin1StringView("RevisitDate")},
-    {u"cboDistribution", FieldKind::Combo, Sheet::Main, 12, u"lblDistribution", u"Distribution:",
-        u"", FieldItems::distribution, u"", 0, 0, 8, 232, 282, 10, true, LineForm::MetaName,
-        u"distribution", QLatin1StringView("Distribution")},
-    {u"cboRobots", FieldKind::Combo, Sheet::Main, 16, u"lblRobots", u"Robots.txt:", u"",
-        FieldItems::robots, u"", 0, 0, 298, 232, 282, 11, true, LineForm::MetaName, u"robots",
-        QLatin1StringView("Robots")},
-    {u"cboViewport", FieldKind::Combo, Sheet::Main, 11, u"lblViewport", u"Viewport:", u"",
-        FieldItems::viewport, u"", 0, 0, 588, 232, 282, 12, true, LineForm::MetaName, u"viewport",
-        QLatin1StringView("Viewport")},
+    {.name = u"txtDescription", .tag = 2, .sheet = Sheet::Main, .caption = u"Description:",
+     .hint = u"Describe your page here", .limit = 160,
+     .place = {.left = 298, .top = 24, .width = 282}, .counter = {.left = 510, .top = 48}, .tabOrder = 1,
+     .line = metaName(u"description"), .property = "Description"_L1},
 
-    {u"txtLastModified", FieldKind::Edit, Sheet::HttpEquiv, 23, u"lblLastModified",
-        u"Last-Modified:", kGmtHint, {}, u"lblLastModifiedHint", 220, 100, 8, 76, 253, 3, true,
-        LineForm::MetaHttpEquiv, u"last-modified", QLatin1StringView("LastModified")},
-    {u"txtLocation", FieldKind::Edit, Sheet::HttpEquiv, 22, u"lblLocation", u"Location:", u"", {},
-        u"lblLocationHint", 800, 308, 588, 284, 282, 7, false, LineForm::None, u"",
-        QLatin1StringView("")},
-    {u"txtLanguage", FieldKind::Edit, Sheet::HttpEquiv, 19, u"lblLanguage", u"Language:", u"", {},
-        u"lblLanguageHint", 800, 264, 588, 240, 282, 5, false, LineForm::None, u"",
-        QLatin1StringView("")},
-    {u"txtExpires2", FieldKind::Edit, Sheet::HttpEquiv, 20, u"lblExpires2", u"Expires:", u"", {},
-        u"lblExpires2Hint", 508, 308, 296, 284, 282, 6, false, LineForm::None, u"",
-        QLatin1StringView("")},
-    {u"txtCreationDate", FieldKind::Edit, Sheet::HttpEquiv, 24, u"lblCreationDate",
-        u"Creation-Date:", kGmtHint, {}, u"lblCreationDateHint", 510, 100, 298, 76, 253, 4, true,
-        LineForm::MetaHttpEquiv, u"date", QLatin1StringView("CreationDate")},
-    {u"cboNoCache", FieldKind::Combo, Sheet::HttpEquiv, 18, u"lblNoCache", u"Cache-Control:", u"",
-        FieldItems::cache, u"", 0, 0, 298, 24, 282, 1, true, LineForm::MetaHttpEquiv,
-        u"cache-control", QLatin1StringView("Cache")},
-    {u"cboIECompatibility", FieldKind::Combo, Sheet::HttpEquiv, 17, u"lblIECompatibility",
-        u"IE Compatibility Mode:", u"", FieldItems::ieCompatibility, u"", 0, 0, 8, 24, 282, 0, true,
-        LineForm::MetaHttpEquiv, u"X-UA-Compatible", QLatin1StringView("IECompat")},
-    {u"txtRefresh", FieldKind::Edit, Sheet::HttpEquiv, 21, u"lblRefresh", u"Refresh:",
-        u"Enter the number of seconds for the refresh to occur", {}, u"lblRefreshHint", 800, 48,
-        588, 24, 277, 2, true, LineForm::MetaHttpEquiv, u"refresh", QLatin1StringView("Refresh")},
-}};
+    {.name = u"txtKeywords", .tag = 3, .sheet = Sheet::Main, .caption = u"Keywords:",
+     .hint = u"Keywords to describe the page separated by a comma", .limit = 256,
+     .place = {.left = 8, .top = 76, .width = 861}, .counter = {.left = 800, .top = 108}, .tabOrder = 3,
+     .line = metaName(u"keywords"), .property = "Keywords"_L1},
 
-// The four "Use Today" buttons, each beside the date field that it fills.
-struct UseTodaySpec {
-    QStringView name;
-    Sheet sheet;
-    int tag;
-    int left;
-    int top;
-    int tabOrder;
-    QStringView field; // the date field it fills
-};
+    {.name = u"txtAuthor", .tag = 4, .sheet = Sheet::Main, .caption = u"Author:",
+     .hint = u"Page content author", .limit = 70,
+     .place = {.left = 8, .top = 128, .width = 282}, .counter = {.left = 220, .top = 152}, .tabOrder = 4,
+     .line = metaName(u"author"), .property = "Author"_L1},
 
-inline constexpr int kUseTodaySize = 25;
+    {.name = u"txtFavIcon", .tag = 5, .sheet = Sheet::Main, .caption = u"Favicon:",
+     .hint = u"/relative/path/to/image (/images/favicon.png)", .limit = 70,
+     .place = {.left = 298, .top = 284, .width = 282}, .counter = {.left = 510, .top = 308}, .tabOrder = 14,
+     .line = {.form = LineForm::IconLink}, .property = "Favicon"_L1},
 
-inline constexpr std::array<UseTodaySpec, 4> kUseTodayButtons {{
-    {u"btnExpiresToday", Sheet::Main, 6, 265, 178, 16, u"txtExpires"},
-    {u"RzBitBtn2", Sheet::Main, 7, 555, 178, 17, u"txtRevisit"},
-    {u"RzBitBtn3", Sheet::HttpEquiv, 8, 555, 74, 8, u"txtCreationDate"},
-    {u"RzBitBtn4", Sheet::HttpEquiv, 9, 265, 74, 9, u"txtLastModified"},
-}};
+    {.name = u"txtIOSIcon", .tag = 6, .sheet = Sheet::Main, .caption = u"iOS Home Screen Icon:",
+     .hint = u"/relative/path/to/image (/images/ios-large.png)", .limit = 70,
+     .place = {.left = 8, .top = 284, .width = 282}, .counter = {.left = 220, .top = 308}, .tabOrder = 13,
+     .line = {.form = LineForm::IconGroup}, .property = "OISHomeScreen"_L1},
 
-// The index of the named field in fieldTable, or -1.
-inline int FieldIndex(QStringView name)
-{
-    for (int i = 0; i < int(fieldTable.size()); ++i) {
-        if (fieldTable[i].name == name)
-            return i;
-    }
-    return -1;
-}
+    {.name = u"txtExpires", .tag = 7, .sheet = Sheet::Main, .caption = u"Expires:",
+     .hint = dateHint, .limit = 70, .useToday = {.name = u"btnExpiresToday", .tag = 6},
+     .place = {.left = 8, .top = 180, .width = 253}, .counter = {.left = 220, .top = 204}, .tabOrder = 7,
+     .line = metaName(u"expires"), .property = "ExpiresDate"_L1},
+
+    {.name = u"txtAbstract", .tag = 8, .sheet = Sheet::Main, .caption = u"Abstract:",
+     .hint = u"Describe your website (not your webpage) here", .limit = 70,
+     .place = {.left = 588, .top = 24, .width = 282}, .counter = {.left = 800, .top = 48}, .tabOrder = 2,
+     .line = metaName(u"abstract"), .property = "PageAbstract"_L1},
+
+    {.name = u"txtCopyright", .tag = 9, .sheet = Sheet::Main, .caption = u"Copyright:",
+     .hint = u"Your Company Name", .limit = 70,
+     .place = {.left = 588, .top = 180, .width = 282}, .counter = {.left = 800, .top = 204}, .tabOrder = 9,
+     .line = metaName(u"dcterms.created"), .property = "Copyright"_L1},
+
+    {.name = u"txtDesigner", .tag = 10, .sheet = Sheet::Main, .caption = u"Designer:",
+     .hint = u"Web page designer", .limit = 70,
+     .place = {.left = 588, .top = 128, .width = 282}, .counter = {.left = 800, .top = 152}, .tabOrder = 6,
+     .line = metaName(u"designer"), .property = "Designer"_L1},
+
+    {.name = u"txtOwner", .tag = 13, .sheet = Sheet::Main, .caption = u"Owner:",
+     .hint = u"Website Owner", .limit = 70,
+     .place = {.left = 298, .top = 128, .width = 282}, .counter = {.left = 510, .top = 152}, .tabOrder = 5,
+     .line = metaName(u"owner"), .property = "SiteOwner"_L1},
+
+    {.name = u"txtRating", .tag = 14, .sheet = Sheet::Main, .caption = u"Rating:",
+     .limit = 70, .visible = false,
+     .place = {.left = 588, .top = 284, .width = 282}, .counter = {.left = 800, .top = 308}, .tabOrder = 15},
+
+    {.name = u"txtRevisit", .tag = 15, .sheet = Sheet::Main, .caption = u"Revisit After:",
+     .hint = dateHint, .limit = 70, .useToday = {.name = u"RzBitBtn2", .tag = 7},
+     .place = {.left = 298, .top = 180, .width = 253}, .counter = {.left = 510, .top = 204}, .tabOrder = 8,
+     .line = metaName(u"revisit"), .property = "RevisitDate"_L1},
+
+    {.name = u"cboDistribution", .tag = 12, .sheet = Sheet::Main, .caption = u"Distribution:",
+     .items = distributionItems,
+     .place = {.left = 8, .top = 232, .width = 282}, .tabOrder = 10,
+     .line = metaName(u"distribution"), .property = "Distribution"_L1},
+
+    {.name = u"cboRobots", .tag = 16, .sheet = Sheet::Main, .caption = u"Robots.txt:",
+     .items = robotsItems,
+     .place = {.left = 298, .top = 232, .width = 282}, .tabOrder = 11,
+     .line = metaName(u"robots"), .property = "Robots"_L1},
+
+    {.name = u"cboViewport", .tag = 11, .sheet = Sheet::Main, .caption = u"Viewport:",
+     .items = viewportItems,
+     .place = {.left = 588, .top = 232, .width = 282}, .tabOrder = 12,
+     .line = metaName(u"viewport"), .property = "Viewport"_L1,
+     .transform = {.from = u"custom-width", .to = u"width="}},
+
+    {.name = u"txtLastModified", .tag = 23, .sheet = Sheet::HttpEquiv, .caption = u"Last-Modified:",
+     .hint = dateHint, .limit = 70, .useToday = {.name = u"RzBitBtn4", .tag = 9},
+     .place = {.left = 8, .top = 76, .width = 253}, .counter = {.left = 220, .top = 100}, .tabOrder = 3,
+     .line = metaHttpEquiv(u"last-modified"), .property = "LastModified"_L1},
+
+    {.name = u"txtLocation", .tag = 22, .sheet = Sheet::HttpEquiv, .caption = u"Location:",
+     .limit = 70, .visible = false,
+     .place = {.left = 588, .top = 284, .width = 282}, .counter = {.left = 800, .top = 308}, .tabOrder = 7},
+
+    {.name = u"txtLanguage", .tag = 19, .sheet = Sheet::HttpEquiv, .caption = u"Language:",
+     .limit = 70, .visible = false,
+     .place = {.left = 588, .top = 240, .width = 282}, .counter = {.left = 800, .top = 264}, .tabOrder = 5},
+
+    {.name = u"txtExpires2", .tag = 20, .sheet = Sheet::HttpEquiv, .caption = u"Expires:",
+     .limit = 70, .visible = false,
+     .place = {.left = 296, .top = 284, .width = 282}, .counter = {.left = 508, .top = 308}, .tabOrder = 6},
+
+    {.name = u"txtCreationDate", .tag = 24, .sheet = Sheet::HttpEquiv, .caption = u"Creation-Date:",
+     .hint = dateHint, .limit = 70, .useToday = {.name = u"RzBitBtn3", .tag = 8},
+     .place = {.left = 298, .top = 76, .width = 253}, .counter = {.left = 510, .top = 100}, .tabOrder = 4,
+     .line = metaHttpEquiv(u"date"), .property = "CreationDate"_L1},
+
+    {.name = u"cboNoCache", .tag = 18, .sheet = Sheet::HttpEquiv, .caption = u"Cache-Control:",
+     .items = cacheItems,
+     .place = {.left = 298, .top = 24, .width = 282}, .tabOrder = 1,
+     .line = metaHttpEquiv(u"cache-control"), .property = "Cache"_L1},
+
+    {.name = u"cboIECompatibility", .tag = 17, .sheet = Sheet::HttpEquiv, .caption = u"IE Compatibility Mode:",
+     .items = ieCompatibilityItems,
+     .place = {.left = 8, .top = 24, .width = 282}, .tabOrder = 0,
+     .line = metaHttpEquiv(u"X-UA-Compatible"), .property = "IECompat"_L1,
+     .transform = {.from = u"Internet Explorer ", .to = u"IE="}},
+
+    {.name = u"txtRefresh", .tag = 21, .sheet = Sheet::HttpEquiv, .caption = u"Refresh:",
+     .hint = u"Enter the number of seconds for the refresh to occur", .limit = 10,
+     .digitsOnly = true,
+     .place = {.left = 588, .top = 24, .width = 277}, .counter = {.left = 800, .top = 48}, .tabOrder = 2,
+     .line = metaHttpEquiv(u"refresh"), .property = "Refresh"_L1},
+});
+// clang-format on
+
+} // namespace FieldRows
+
+using FieldRows::fieldTable;

@@ -25,14 +25,14 @@ void append(QString &block, std::initializer_list<QStringView> pieces)
 void appendLine(QString &block, const FieldSpec &field, QStringView value)
 {
     block += lineBreak;
-    switch (field.form) {
+    switch (field.line.form) {
     case LineForm::None: break;
     case LineForm::Title: append(block, {u"<title>", value, u"</title>"}); break;
     case LineForm::MetaName:
-        append(block, {u"<meta name=\"", field.outputName, u"\" content=\"", value, u"\">"});
+        append(block, {u"<meta name=\"", field.line.name, u"\" content=\"", value, u"\">"});
         break;
     case LineForm::MetaHttpEquiv:
-        append(block, {u"<meta http-equiv=\"", field.outputName, u"\" content=\"", value, u"\">"});
+        append(block, {u"<meta http-equiv=\"", field.line.name, u"\" content=\"", value, u"\">"});
         break;
     case LineForm::IconLink:
         append(
@@ -49,19 +49,11 @@ void appendLine(QString &block, const FieldSpec &field, QStringView value)
     }
 }
 
-// The field's own rewriting of its value, after encoding.
-QString Transform(const FieldSpec &field, QString value)
+QString transformed(QString value, const FieldSpec::Transform &transform)
 {
-    switch (field.tag) {
-    case 11: // viewport
-        if (value == u"custom-width")
-            value = QStringLiteral("width=");
-        break;
-    case 17: // IE compatibility
-        value.replace(QStringLiteral("Internet Explorer "), QStringLiteral("IE="));
-        break;
-    default: break;
-    }
+    const auto [from, to] = transform;
+    if (!from.isEmpty())
+        value.replace(from.data(), from.size(), to.data(), to.size());
     return value;
 }
 
@@ -135,14 +127,14 @@ QString generateHeadBlock(std::span<const QString> values)
     const std::size_t count = std::min(values.size(), fieldTable.size());
     for (std::size_t i = 0; i < count; ++i) {
         const FieldSpec &field = fieldTable[i];
-        if (!field.visible || field.form == LineForm::None)
+        if (field.line.form == LineForm::None)
             continue;
         QString value = values[i];
         EncodeValue(value);
         if (value.isEmpty())
             continue;
-        encoded[i] = Transform(field, std::move(value));
-        const int copies = field.form == LineForm::IconGroup ? 4 : 1;
+        encoded[i] = transformed(std::move(value), field.transform);
+        const int copies = field.line.form == LineForm::IconGroup ? 4 : 1;
         size += copies * (encoded[i].size() + 64);
         anyLine = true;
     }

@@ -28,10 +28,10 @@ struct MessageRequest {
 struct FileDialogState {
     enum class Mode { OpenExisting, Save };
     Mode mode = Mode::OpenExisting;
-    QString filter; // "Description (*.ext)"
-    QString defaultExt; // without the dot; added to a name typed without one
-    QString initialDir;
-    QString fileName; // proposed name; the chosen full path after a confirmed run
+    QString filter {}; // "Description (*.ext)"
+    QString defaultExt {}; // without the dot; added to a name typed without one
+    QString initialDir {};
+    QString fileName {}; // proposed name; the chosen full path after a confirmed run
 };
 
 enum class OpenResult { Opened, NotFound, NoApplication, AccessDenied, Failed };

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace zel {
 
@@ -21,6 +22,43 @@ QPoint centredFormPosition(const QRect &workArea, const QSize &form)
 
 } // namespace zel
 
+namespace {
+
+// Centres a form once more when it is first exposed: only then has the window
+// manager put its frame around it.
+class FirstExposeCentring : public QObject {
+public:
+    FirstExposeCentring(QWidget *form, const QRect &workArea)
+        : QObject(form)
+        , m_form(form)
+        , m_workArea(workArea)
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QWindow *window = m_form->windowHandle();
+        if (watched == m_form && event->type() == QEvent::Show && window) {
+            m_form->removeEventFilter(this);
+            window->installEventFilter(this);
+        } else if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            window->setFramePosition(
+                zel::centredFormPosition(m_workArea, window->frameGeometry().size()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_form;
+    QRect m_workArea;
+};
+
+} // namespace
+
 QRect GetWorkArea(Platform &platform)
 {
     QScreen *screen = nullptr;
@@ -35,7 +73,8 @@ QRect GetWorkArea(Platform &platform)
 
 void CenterFormOnWorkArea(Platform &platform, QWidget *form)
 {
-    // Before the first show the frame is unknown and frameGeometry() is the
-    // client geometry.
-    form->move(zel::centredFormPosition(GetWorkArea(platform), form->frameGeometry().size()));
+    const QRect workArea = GetWorkArea(platform);
+    form->move(zel::centredFormPosition(workArea, form->frameGeometry().size()));
+    if (!form->isVisible())
+        new FirstExposeCentring(form, workArea); // owned by the form
 }

@@ -12,10 +12,8 @@ class QWidget;
 // window yet. A Qt rectangle: its width is right() - left() + 1.
 QRect GetWorkArea(Platform &platform);
 
-// Places the form in the middle of that work area. The form's outer size is
-// its frame as the window manager reports it; before the window has been
-// shown there is no frame yet and its own size stands in. The position is
-// that of the frame's top-left corner.
+// Places the form, frame included, in the middle of that work area. A form not
+// yet shown has no frame: it is placed without, and set right as it first appears.
 void CenterFormOnWorkArea(Platform &platform, QWidget *form);
 
 namespace zel {

@@ -138,23 +138,23 @@ TzelHeader::~TzelHeader()
     delete FLabel;
 }
 
-QString TzelHeader::LabelCaption() const
+QString TzelHeader::GetLabelCaption() const
 {
     return FLabel->text();
 }
 
-void TzelHeader::setLabelCaption(const QString &caption)
+void TzelHeader::SetLabelCaption(const QString &caption)
 {
     FLabel->setText(caption);
     FLabel->adjustSize();
 }
 
-QPixmap TzelHeader::Picture() const
+QPixmap TzelHeader::GetPicture() const
 {
     return FImage->pixmap();
 }
 
-void TzelHeader::setPicture(const QPixmap &picture)
+void TzelHeader::SetPicture(const QPixmap &picture)
 {
     if (picture.isNull()) {
         FImage->clear();
@@ -164,23 +164,23 @@ void TzelHeader::setPicture(const QPixmap &picture)
     FImage->resize(picture.deviceIndependentSize().toSize());
 }
 
-TColor TzelHeader::GradientColorStart() const
+TColor TzelHeader::GetGradientColorStart() const
 {
     return FBackground->startColor();
 }
 
-void TzelHeader::setGradientColorStart(TColor color)
+void TzelHeader::SetGradientColorStart(TColor color)
 {
     FGradientColorStart = color;
     FBackground->setStartColor(FGradientColorStart);
 }
 
-TColor TzelHeader::GradientColorEnd() const
+TColor TzelHeader::GetGradientColorEnd() const
 {
     return FBackground->stopColor();
 }
 
-void TzelHeader::setGradientColorEnd(TColor color)
+void TzelHeader::SetGradientColorEnd(TColor color)
 {
     FGradientColorEnd = color;
     FBackground->setStopColor(FGradientColorEnd);

@@ -7,7 +7,7 @@
 
 class QLabel;
 
-// A colour as the form description stores it: $00BBGGRR, red in the low byte.
+// A colour as a number: 0x00BBGGRR, red in the low byte.
 using TColor = qint32;
 QColor colorFromTColor(TColor color);
 
@@ -64,26 +64,26 @@ private:
 // top of its parent at the parent's full width unless a layout places it.
 class TzelHeader : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString LabelCaption READ LabelCaption WRITE setLabelCaption)
-    Q_PROPERTY(QPixmap Picture READ Picture WRITE setPicture)
-    Q_PROPERTY(TColor GradientColorStart READ GradientColorStart WRITE setGradientColorStart)
-    Q_PROPERTY(TColor GradientColorEnd READ GradientColorEnd WRITE setGradientColorEnd)
+    Q_PROPERTY(QString LabelCaption READ GetLabelCaption WRITE SetLabelCaption)
+    Q_PROPERTY(QPixmap Picture READ GetPicture WRITE SetPicture)
+    Q_PROPERTY(TColor GradientColorStart READ GetGradientColorStart WRITE SetGradientColorStart)
+    Q_PROPERTY(TColor GradientColorEnd READ GetGradientColorEnd WRITE SetGradientColorEnd)
 public:
     explicit TzelHeader(QWidget *parent = nullptr);
     ~TzelHeader() override;
 
-    QString LabelCaption() const;
-    void setLabelCaption(const QString &caption);
+    QString GetLabelCaption() const;
+    void SetLabelCaption(const QString &caption);
     // The picture is copied in; a null pixmap empties the tile. The image
     // takes the picture's size at its place in the tile, never stretched.
-    QPixmap Picture() const;
-    void setPicture(const QPixmap &picture);
+    QPixmap GetPicture() const;
+    void SetPicture(const QPixmap &picture);
     // The colours as the band holds them.
-    TColor GradientColorStart() const;
-    void setGradientColorStart(TColor color);
+    TColor GetGradientColorStart() const;
+    void SetGradientColorStart(TColor color);
     // The end colour is also the tile's frame colour.
-    TColor GradientColorEnd() const;
-    void setGradientColorEnd(TColor color);
+    TColor GetGradientColorEnd() const;
+    void SetGradientColorEnd(TColor color);
 
     static constexpr int bannerHeight = 73;
     static constexpr int bandHeight = 57;

@@ -30,6 +30,14 @@ enter() {
   xdotool key Return
 }
 
+is_centred() {
+  local left right top bottom x y
+  IFS=', ' read -r _ _ left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS)
+  { read -r x && read -r y; } < <(xwininfo -id "$window" | sed -n 's/.*Absolute.*: *//p')
+  ((top > 0 && x - left == (1280 - left - 900 - right) / 2 &&
+    y - top == (1024 - top - 665 - bottom) / 2))
+}
+
 save_as() {
   xdotool key alt+s
   await_dialog "Save As"
@@ -55,12 +63,14 @@ cp "$1" "$scratch/bin/headwright"
 program=$!
 await_dialog Headwright
 window=$(xdotool getactivewindow)
+wait_until "the window's frame is centred" is_centred
 
 echo "type, pick and copy"
 # By keyboard: a click passes through the window manager, and keys could overtake it.
 xdotool key Tab Tab # Page Title
 xdotool type 'Fish & Chips'
 xdotool key --repeat 11 Tab # Robots.txt
+xdotool key F4 Escape # closes the list, not the program
 xdotool key F4 Down Return
 wait_until "the head block is on the clipboard" copies "$block" alt+c
 

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -14,9 +15,9 @@ std::vector<QString> fieldValues(const QStringList &namesAndValues)
 {
     std::vector<QString> values(fieldTable.size());
     for (qsizetype i = 0; i + 1 < namesAndValues.size(); i += 2) {
-        const int index = FieldIndex(namesAndValues.at(i));
-        Q_ASSERT(index >= 0);
-        values[std::size_t(index)] = namesAndValues.at(i + 1);
+        const auto row = std::find_if(fieldTable.begin(), fieldTable.end(),
+            [&](const FieldSpec &field) { return field.name == namesAndValues.at(i); });
+        values.at(row - fieldTable.begin()) = namesAndValues.at(i + 1);
     }
     return values;
 }

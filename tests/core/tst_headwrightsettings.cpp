@@ -236,8 +236,8 @@ void TestHeadwrightSettings::propertiesFollowTheFieldTable()
         const auto *property = THeadwrightSettings::findProperty(field.property);
         QVERIFY2(property, qPrintable(field.property.toString()));
         QCOMPARE(property->name.toString(), field.property.toString());
-        QCOMPARE(property->text != nullptr, field.kind == FieldKind::Edit);
-        QCOMPARE(property->integer != nullptr, field.kind == FieldKind::Combo);
+        QCOMPARE(property->text != nullptr, !field.isList());
+        QCOMPARE(property->integer != nullptr, field.isList());
     }
     QCOMPARE(withProperty, 20);
     QCOMPARE(properties[0].name.toString(), u"PageTitle"_s);

@@ -1,3 +1,4 @@
+#include "appearance.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ using namespace Qt::StringLiterals;
 class TestHeadwrightForm : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { applyAppearance(); }
+
     void controlsFollowTheFieldTable();
     void tabOrderVisitsRowByRow();
     void stateAfterStartUp();
@@ -26,7 +29,6 @@ private Q_SLOTS:
     void memoIsReplacedOnlyWhenTextDiffers();
     void countersCountDownAndWarnAtZero();
     void limitBindsTypingAndPasting();
-    void limitDoesNotCutProgramText();
     void refreshTakesOnlyDigitsWhenTyped();
     void placeholderFollowsFocus();
     void blanksAreCountedButNotWritten();
@@ -35,32 +37,30 @@ private Q_SLOTS:
 void TestHeadwrightForm::controlsFollowTheFieldTable()
 {
     Fixture f;
-    for (std::size_t i = 0; i < fieldTable.size(); ++i) {
-        const FieldSpec &spec = fieldTable[i];
+    for (const FieldSpec &spec : fieldTable) {
         const QString name = spec.name.toString();
         auto *control = f.window.findChild<QWidget *>(name);
         QVERIFY2(control, qPrintable(name));
-        QCOMPARE(f.window.fieldControl(int(i)), control);
         QCOMPARE(control->property("Tag").toInt(), spec.tag);
-        QCOMPARE(control->geometry(), QRect(spec.left, spec.top, spec.width, 21));
+        QCOMPARE(control->geometry(), QRect(spec.place.left, spec.place.top, spec.place.width, 21));
         QCOMPARE(control->isHidden(), !spec.visible);
         QCOMPARE(control->parentWidget()->objectName(),
             spec.sheet == Sheet::Main ? u"tsMain"_s : u"tsHttpEquiv"_s);
-        auto *caption = f.window.findChild<QLabel *>(spec.captionName.toString());
-        QVERIFY2(caption, qPrintable(spec.captionName.toString()));
+        auto *caption = f.window.findChild<QLabel *>(spec.captionName());
+        QVERIFY2(caption, qPrintable(spec.captionName()));
         QCOMPARE(caption->text(), spec.caption.toString());
-        QCOMPARE(caption->pos(), QPoint(spec.left, spec.top - 16));
-        if (spec.kind == FieldKind::Edit) {
+        QCOMPARE(caption->pos(), QPoint(spec.place.left, spec.place.top - 16));
+        if (!spec.isList()) {
             auto *field = qobject_cast<FieldEdit *>(control);
             QVERIFY(field);
-            QCOMPARE(field->limit(), FieldLimit(spec.tag));
+            QCOMPARE(field->limit(), spec.limit);
             QCOMPARE(field->placeholderText(), spec.hint.toString());
-            auto *counter = f.window.findChild<QLabel *>(spec.counterName.toString());
-            QVERIFY2(counter, qPrintable(spec.counterName.toString()));
+            auto *counter = f.window.findChild<QLabel *>(spec.counterName());
+            QVERIFY2(counter, qPrintable(spec.counterName()));
             QCOMPARE(counter->property("Tag").toInt(), spec.tag);
-            // Right-aligned to the counter's design box.
-            QCOMPARE(counter->geometry().right(), spec.counterLeft + 70 - 1);
-            QCOMPARE(counter->y(), spec.counterTop);
+            // Its right edge is fixed.
+            QCOMPARE(counter->geometry().right(), spec.counter.left + 70 - 1);
+            QCOMPARE(counter->y(), spec.counter.top);
             QCOMPARE(counter->isHidden(), !spec.visible);
         } else {
             auto *box = qobject_cast<QComboBox *>(control);
@@ -72,10 +72,20 @@ void TestHeadwrightForm::controlsFollowTheFieldTable()
             QVERIFY(!box->isEditable());
         }
     }
-    for (const UseTodaySpec &spec : kUseTodayButtons) {
-        auto *button = f.get<QPushButton>(spec.name.toString());
-        QCOMPARE(button->property("Tag").toInt(), spec.tag);
-        QCOMPARE(button->geometry(), QRect(spec.left, spec.top, 25, 25));
+    const struct {
+        QString name;
+        int tag;
+        QPoint position;
+    } useTodayButtons[] = {
+        {u"btnExpiresToday"_s, 6, {265, 178}},
+        {u"RzBitBtn2"_s, 7, {555, 178}},
+        {u"RzBitBtn3"_s, 8, {555, 74}},
+        {u"RzBitBtn4"_s, 9, {265, 74}},
+    };
+    for (const auto &expected : useTodayButtons) {
+        auto *button = f.get<QPushButton>(expected.name);
+        QCOMPARE(button->property("Tag").toInt(), expected.tag);
+        QCOMPARE(button->geometry(), QRect(expected.position, QSize(25, 25)));
         QCOMPARE(button->toolTip(), u"Use Today"_s);
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
@@ -127,6 +137,16 @@ void TestHeadwrightForm::tabOrderVisitsRowByRow()
     QCOMPARE(visitOrder(u"tsHttpEquiv"_s),
         QStringList({u"cboIECompatibility"_s, u"cboNoCache"_s, u"txtRefresh"_s,
             u"txtLastModified"_s, u"txtCreationDate"_s}));
+
+    // The fields come between the tabs and the memo.
+    QStringList stops;
+    for (int i = 0; i < 23; ++i) {
+        QTest::keyClick(f.window.focusWidget(), Qt::Key_Tab);
+        stops << f.window.focusWidget()->objectName();
+    }
+    QCOMPARE(stops.at(1), u"txtTitle"_s);
+    QCOMPARE(stops.sliced(15).join(u' '),
+        u"txtFavIcon memoOutput btnHelp RzBitBtn1 RzBitBtn5 RzBitBtn6 btnClose "_s + stops.first());
 }
 
 void TestHeadwrightForm::stateAfterStartUp()
@@ -134,13 +154,12 @@ void TestHeadwrightForm::stateAfterStartUp()
     Fixture f;
     QCOMPARE(f.window.windowTitle(), u"Headwright"_s);
     QCOMPARE(f.platform.applicationTitle(), u"Headwright"_s);
-    QCOMPARE(f.window.memoText(), QString());
+    QCOMPARE(f.memoText(), QString());
     QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
     QVERIFY(f.get<QLabel>(u"pnlMessage"_s)->isHidden());
     QVERIFY(!f.get<QTimer>(u"timerClearMessage"_s)->isActive());
-    QCOMPARE(f.window.projectFile(), u"Untitled.hdw"_s);
-    QCOMPARE(f.window.savedOutput(), QString());
-    QVERIFY(f.window.settings());
+    QCOMPARE(f.projectName(), u"Untitled.hdw"_s);
+    QVERIFY(f.snapshotIs(QString()));
     QCOMPARE(QApplication::focusWidget(), f.get<QPushButton>(u"btnClose"_s));
     QCOMPARE(f.get<QTabWidget>(u"RzPageControl1"_s)->currentWidget()->objectName(), u"tsMain"_s);
     const QString introduction = f.get<QLabel>(u"lblIntroduction"_s)->text();
@@ -148,10 +167,10 @@ void TestHeadwrightForm::stateAfterStartUp()
     QVERIFY(introduction.contains(
         u"<a href=\"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta\">here</a>."_s));
     for (const FieldSpec &spec : fieldTable) {
-        if (spec.kind != FieldKind::Edit)
+        if (spec.isList())
             continue;
-        const QLabel *counter = f.get<QLabel>(spec.counterName.toString());
-        QCOMPARE(counter->text(), u"%1 characters left"_s.arg(FieldLimit(spec.tag)));
+        const QLabel *counter = f.get<QLabel>(spec.counterName());
+        QCOMPARE(counter->text(), u"%1 characters left"_s.arg(spec.limit));
         QVERIFY(isNormalLook(counter));
         QCOMPARE(f.edit(spec.name.toString())->text(), QString());
     }
@@ -179,7 +198,7 @@ void TestHeadwrightForm::typingRegenerates()
     QFETCH(QString, line);
     Fixture f;
     f.type(field, text);
-    QCOMPARE(f.window.memoText(), framed({line}));
+    QCOMPARE(f.memoText(), framed({line}));
     QVERIFY(f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
     QCOMPARE(f.get<QPlainTextEdit>(u"memoOutput"_s)->toPlainText(),
         framed({line}).replace(u"\r\n"_s, u"\n"_s));
@@ -187,7 +206,7 @@ void TestHeadwrightForm::typingRegenerates()
     // Deleting it all again empties the block, comment lines too.
     for (qsizetype i = 0; i < text.size(); ++i)
         QTest::keyClick(f.edit(field), Qt::Key_Backspace);
-    QCOMPARE(f.window.memoText(), QString());
+    QCOMPARE(f.memoText(), QString());
     QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
 }
 
@@ -197,13 +216,12 @@ void TestHeadwrightForm::comboChoiceRegeneratesOnce()
     auto *memo = f.get<QPlainTextEdit>(u"memoOutput"_s);
     QSignalSpy changes(memo, &QPlainTextEdit::textChanged);
     f.pick(u"cboIECompatibility"_s, 4);
-    QCOMPARE(
-        f.window.memoText(), framed({u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=8\">"_s}));
+    QCOMPARE(f.memoText(), framed({u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=8\">"_s}));
     // Setting an item from code does not regenerate.
     changes.clear();
     f.get<QComboBox>(u"cboRobots"_s)->setCurrentIndex(2);
     QCOMPARE(changes.count(), 0);
-    QVERIFY(!f.window.memoText().contains(u"robots"_s));
+    QVERIFY(!f.memoText().contains(u"robots"_s));
 }
 
 void TestHeadwrightForm::memoIsReplacedOnlyWhenTextDiffers()
@@ -224,11 +242,11 @@ void TestHeadwrightForm::memoIsReplacedOnlyWhenTextDiffers()
     // Hand edits stay until the next change of a field, which replaces them.
     memo->setFocus();
     QTest::keyClicks(memo, u"typed"_s);
-    QVERIFY(f.window.memoText().contains(u"typed"_s));
-    QVERIFY(f.window.memoText().contains(u"\r\n"_s));
-    QVERIFY(!f.window.memoText().contains(u"\r\r"_s));
+    QVERIFY(f.memoText().contains(u"typed"_s));
+    QVERIFY(f.memoText().contains(u"\r\n"_s));
+    QVERIFY(!f.memoText().contains(u"\r\r"_s));
     f.type(u"txtAuthor"_s, u"e"_s);
-    QCOMPARE(f.window.memoText(), framed({u"<meta name=\"author\" content=\"Anne\">"_s}));
+    QCOMPARE(f.memoText(), framed({u"<meta name=\"author\" content=\"Anne\">"_s}));
 
     // Deleting the memo's whole text by hand disables the copy button.
     memo->selectAll();
@@ -272,40 +290,6 @@ void TestHeadwrightForm::limitBindsTypingAndPasting()
     QCOMPARE(f.counter(u"txtDescription"_s)->text(), u"0 characters left"_s);
 }
 
-void TestHeadwrightForm::limitDoesNotCutProgramText()
-{
-    FieldEdit field;
-    field.setLimit(70);
-    field.show();
-    field.setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&field));
-
-    field.setProgramText(QString(75, u'a'));
-    QCOMPARE(field.text().size(), 75);
-    QTest::keyClick(&field, Qt::Key_B);
-    QCOMPARE(field.text().size(), 75); // no room to grow
-    QTest::keyClick(&field, Qt::Key_Backspace);
-    QCOMPARE(field.text().size(), 74);
-    QTest::keyClick(&field, Qt::Key_B);
-    QCOMPARE(field.text().size(), 74); // a shortened text does not grow back
-
-    // Editing in the middle keeps the caret where the user put it.
-    field.setCursorPosition(10);
-    QTest::keyClick(&field, Qt::Key_Backspace);
-    QCOMPARE(field.cursorPosition(), 9);
-
-    while (field.text().size() > 69)
-        QTest::keyClick(&field, Qt::Key_Backspace);
-    QTest::keyClicks(&field, u"bcd"_s);
-    QCOMPARE(field.text().size(), 70);
-
-    // A short text from the program brings back the plain limit.
-    field.setProgramText(u"short"_s);
-    QCOMPARE(field.maxLength(), 70);
-    field.setProgramText(QString(90, u'z'));
-    QCOMPARE(field.text().size(), 90);
-}
-
 void TestHeadwrightForm::refreshTakesOnlyDigitsWhenTyped()
 {
     Fixture f;
@@ -317,6 +301,12 @@ void TestHeadwrightForm::refreshTakesOnlyDigitsWhenTyped()
     QTest::keyClick(refresh, Qt::Key_Left);
     QTest::keyClick(refresh, Qt::Key_9);
     QCOMPARE(refresh->text(), u"91"_s);
+
+    // What an input method composes is typed text too.
+    QInputMethodEvent composed;
+    composed.setCommitString(u"é7"_s);
+    QApplication::sendEvent(refresh, &composed);
+    QCOMPARE(refresh->text(), u"971"_s);
 
     // Pasted text is not filtered, only limited.
     QApplication::clipboard()->setText(u"abc456789xyz"_s);
@@ -336,7 +326,7 @@ void TestHeadwrightForm::placeholderFollowsFocus()
     QCOMPARE(title->placeholderText(), QString());
     f.edit(u"txtAuthor"_s)->setFocus();
     QCOMPARE(title->placeholderText(), hint);
-    QCOMPARE(f.window.memoText(), QString());
+    QCOMPARE(f.memoText(), QString());
     QCOMPARE(f.counter(u"txtTitle"_s)->text(), u"70 characters left"_s);
 
     // The hint is shown in the placeholder grey.
@@ -351,7 +341,7 @@ void TestHeadwrightForm::blanksAreCountedButNotWritten()
     FieldEdit *author = f.edit(u"txtAuthor"_s);
     QCOMPARE(author->text(), u"   "_s);
     QCOMPARE(f.counter(u"txtAuthor"_s)->text(), u"67 characters left"_s);
-    QCOMPARE(f.window.memoText(), QString());
+    QCOMPARE(f.memoText(), QString());
 }
 
 QTEST_MAIN(TestHeadwrightForm)

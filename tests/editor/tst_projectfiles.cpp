@@ -71,8 +71,8 @@ void TestProjectFiles::savedBytes()
         f.type(field, text);
     f.save(u"p.hdw"_s);
     QCOMPARE(f.read(u"p.hdw"_s), bytes);
-    QCOMPARE(f.window.savedOutput(), f.window.memoText());
-    QCOMPARE(f.window.projectFile(), u"Untitled.hdw"_s); // saving keeps the name
+    QVERIFY(f.snapshotIs(f.memoText()));
+    QCOMPARE(f.projectName(), u"Untitled.hdw"_s); // saving keeps the name
     // Saving again unchanged gives the same bytes.
     f.save(u"p.hdw"_s);
     QCOMPARE(f.read(u"p.hdw"_s), bytes);
@@ -89,12 +89,12 @@ void TestProjectFiles::saveThenOpenRestoresEveryField()
     f.type(u"txtRefresh"_s, u"30"_s);
     f.pick(u"cboViewport"_s, 4);
     f.pick(u"cboNoCache"_s, 3);
-    const QString block = f.window.memoText();
+    const QString block = f.memoText();
     f.save(u"garden.hdw"_s);
 
     f.platform.answers.enqueue(MessageAnswer::Yes);
     f.window.ResetAll();
-    QCOMPARE(f.window.memoText(), QString());
+    QCOMPARE(f.memoText(), QString());
 
     f.open(u"garden.hdw"_s);
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), u"Zoë & Friends"_s);
@@ -106,9 +106,9 @@ void TestProjectFiles::saveThenOpenRestoresEveryField()
     QCOMPARE(f.edit(u"txtAuthor"_s)->placeholderText(), u"Page content author"_s);
     QCOMPARE(f.get<QComboBox>(u"cboViewport"_s)->currentIndex(), 4);
     QCOMPARE(f.get<QComboBox>(u"cboNoCache"_s)->currentIndex(), 3);
-    QCOMPARE(f.window.memoText(), block);
-    QCOMPARE(f.window.savedOutput(), block);
-    QCOMPARE(f.window.projectFile(), f.path(u"garden.hdw"_s));
+    QCOMPARE(f.memoText(), block);
+    QVERIFY(f.snapshotIs(block));
+    QCOMPARE(f.projectName(), f.path(u"garden.hdw"_s));
     QVERIFY(f.platform.messages.size() == 1); // the Reset question only
     // Nothing changed since the open: Close asks nothing.
     QVERIFY(f.window.CanCloseProject());
@@ -133,7 +133,7 @@ void TestProjectFiles::saveFailures()
     QCOMPARE(error.text, u"Cannot create file %1."_s.arg(f.path(name)));
     QCOMPARE(error.caption, u"Headwright"_s);
     QCOMPARE(error.icon, MessageIcon::Error);
-    QCOMPARE(f.window.savedOutput(), QString());
+    QVERIFY(f.snapshotIs(QString()));
     QCOMPARE(f.files(), QStringList());
     // The close check still sees unsaved work.
     f.platform.answers.enqueue(MessageAnswer::Cancel);
@@ -153,7 +153,7 @@ void TestProjectFiles::failedWriteKeepsTheOldFile()
     QCOMPARE(f.lastMessage(), u"Stream write error."_s);
     QCOMPARE(f.read(u"p.hdw"_s), old);
     QCOMPARE(f.files(), QStringList {u"p.hdw"_s});
-    QCOMPARE(f.window.savedOutput(), QString());
+    QVERIFY(f.snapshotIs(QString()));
     // The Yes of the close check meets the same failure and keeps the window open.
     f.platform.answers.enqueue(MessageAnswer::Yes);
     f.platform.chosenFiles.enqueue(f.path(u"p.hdw"_s));
@@ -169,15 +169,15 @@ void TestProjectFiles::openMissingFile()
 {
     ProjectFixture f;
     f.type(u"txtTitle"_s, u"Kept"_s);
-    const QString block = f.window.memoText();
+    const QString block = f.memoText();
     f.open(u"nothing.hdw"_s);
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.lastMessage(), u"File Not Found: "_s + f.path(u"nothing.hdw"_s));
     QCOMPARE(f.platform.messages.first().icon, MessageIcon::None);
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), u"Kept"_s);
-    QCOMPARE(f.window.memoText(), block);
-    QCOMPARE(f.window.projectFile(), u"Untitled.hdw"_s);
-    QCOMPARE(f.window.savedOutput(), QString());
+    QCOMPARE(f.memoText(), block);
+    QCOMPARE(f.projectName(), u"Untitled.hdw"_s);
+    QVERIFY(f.snapshotIs(QString()));
 }
 
 void TestProjectFiles::openDamagedFiles_data()
@@ -246,8 +246,8 @@ void TestProjectFiles::openDamagedFiles()
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
         QCOMPARE(f.edit(fields.at(i))->text(), fields.at(i + 1));
     QCOMPARE(f.edit(u"txtCopyright"_s)->text(), QString());
-    QCOMPARE(f.window.projectFile(), f.path(u"p.hdw"_s));
-    QCOMPARE(f.window.savedOutput(), f.window.memoText());
+    QCOMPARE(f.projectName(), f.path(u"p.hdw"_s));
+    QVERIFY(f.snapshotIs(f.memoText()));
     QCOMPARE(f.platform.messages.size(), warned ? 1 : 0);
     if (warned) {
         const MessageRequest &warning = f.platform.messages.first();
@@ -271,7 +271,7 @@ void TestProjectFiles::openReplacesWithoutAsking()
     QCOMPARE(f.edit(u"txtDescription"_s)->text(), QString());
     QCOMPARE(f.edit(u"txtDescription"_s)->placeholderText(), u"Describe your page here"_s);
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), QString());
-    QCOMPARE(f.window.memoText(), framed({u"<meta name=\"author\" content=\"B\">"_s}));
+    QCOMPARE(f.memoText(), framed({u"<meta name=\"author\" content=\"B\">"_s}));
 }
 
 void TestProjectFiles::openedTextIsNotCutToTheLimit()
@@ -286,7 +286,7 @@ void TestProjectFiles::openedTextIsNotCutToTheLimit()
     QCOMPARE(f.counter(u"txtTitle"_s)->text(), u"-5 characters left"_s);
     QVERIFY(isNormalLook(f.counter(u"txtTitle"_s)));
     QCOMPARE(f.edit(u"txtRefresh"_s)->text(), u"12345678901234"_s);
-    QCOMPARE(f.window.memoText(),
+    QCOMPARE(f.memoText(),
         framed({u"<title>"_s + QString::fromLatin1(title) + u"</title>"_s,
             u"<meta http-equiv=\"refresh\" content=\"12345678901234\">"_s}));
 
@@ -304,8 +304,7 @@ void TestProjectFiles::unknownItemIndexClearsTheChoice()
     f.write(u"p.hdw"_s, Stream().header().int8("Viewport", 9).int8("Robots", 2).end().bytes());
     f.open(u"p.hdw"_s);
     QCOMPARE(f.get<QComboBox>(u"cboViewport"_s)->currentIndex(), -1);
-    QCOMPARE(
-        f.window.memoText(), framed({u"<meta name=\"robots\" content=\"index, nofollow\">"_s}));
+    QCOMPARE(f.memoText(), framed({u"<meta name=\"robots\" content=\"index, nofollow\">"_s}));
     f.save(u"again.hdw"_s);
     QVERIFY(f.read(u"again.hdw"_s).contains(Stream().int8("Viewport", -1).bytes()));
 }
@@ -326,7 +325,7 @@ void TestProjectFiles::dialogsRememberTheirFiles()
     f.platform.chosenFiles.enqueue(QString());
     f.window.UIButtonClick(10);
     QCOMPARE(f.platform.dialogs.at(4).fileName, f.path(u"first.hdw"_s));
-    QCOMPARE(f.window.projectFile(), f.path(u"first.hdw"_s));
+    QCOMPARE(f.projectName(), f.path(u"first.hdw"_s));
 }
 
 void TestProjectFiles::closeCheckSavesOnYes()

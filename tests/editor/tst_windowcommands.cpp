@@ -74,6 +74,7 @@ private Q_SLOTS:
     void titleBarCloseAsksToo();
     void enterAndEscapePressClose_data();
     void enterAndEscapePressClose();
+    void escapeClosesOnlyTheOpenListOrMenu();
 };
 
 void TestWindowCommands::useTodayButtonsFillTheirFields_data()
@@ -105,7 +106,7 @@ void TestWindowCommands::useTodayButtonsFillTheirFields()
     QCOMPARE(QApplication::focusWidget(), f.edit(field));
     QCOMPARE(f.counter(field)->text(), u"41 characters left"_s);
     QCOMPARE(f.edit(field)->placeholderText(), QString());
-    QCOMPARE(f.window.memoText(), framed({line}));
+    QCOMPARE(f.memoText(), framed({line}));
 }
 
 void TestWindowCommands::useTodayReplacesAndCounts()
@@ -145,13 +146,13 @@ void TestWindowCommands::dialogButtonsRunTheirDialogs()
     QCOMPARE(save.filter, u"Headwright Files (*.hdw)"_s);
     QCOMPARE(save.defaultExt, u"hdw"_s);
     QCOMPARE(save.fileName, u"Untitled.hdw"_s);
-    QCOMPARE(save.initialDir, f.window.appFolder());
+    QCOMPARE(save.initialDir, u"/opt/headwright/bin/"_s);
     const FileDialogState &open = f.platform.dialogs.at(1);
     QCOMPARE(open.mode, FileDialogState::Mode::OpenExisting);
     QCOMPARE(open.filter, u"Headwright Files (*.hdw)"_s);
     QCOMPARE(open.defaultExt, QString());
     QCOMPARE(open.fileName, QString());
-    QCOMPARE(open.initialDir, f.window.appFolder());
+    QCOMPARE(open.initialDir, u"/opt/headwright/bin/"_s);
     QVERIFY(f.window.isVisible());
 }
 
@@ -204,7 +205,7 @@ void TestWindowCommands::resetAllAsksFirst()
 {
     Fixture f;
     f.type(u"txtTitle"_s, u"Hi"_s);
-    const QString block = f.window.memoText();
+    const QString block = f.memoText();
     f.platform.answers.enqueue(MessageAnswer::No);
     QTest::mouseClick(f.get<QPushButton>(u"RzBitBtn1"_s), Qt::LeftButton);
     QCOMPARE(f.platform.messages.size(), 1);
@@ -215,7 +216,7 @@ void TestWindowCommands::resetAllAsksFirst()
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.owner, nullptr);
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), u"Hi"_s);
-    QCOMPARE(f.window.memoText(), block);
+    QCOMPARE(f.memoText(), block);
 }
 
 void TestWindowCommands::resetAllClearsEverything()
@@ -229,15 +230,15 @@ void TestWindowCommands::resetAllClearsEverything()
     f.platform.answers.enqueue(MessageAnswer::Yes);
     f.window.ResetAll();
 
-    QCOMPARE(f.window.memoText(), QString());
+    QCOMPARE(f.memoText(), QString());
     QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
-    QCOMPARE(f.window.projectFile(), u"Untitled.hdw"_s);
+    QCOMPARE(f.projectName(), u"Untitled.hdw"_s);
     for (const FieldSpec &spec : fieldTable) {
         QWidget *control = f.get<QWidget>(spec.name.toString());
         if (auto *field = qobject_cast<FieldEdit *>(control)) {
             QCOMPARE(field->text(), QString());
-            QCOMPARE(f.get<QLabel>(spec.counterName.toString())->text(),
-                u"%1 characters left"_s.arg(FieldLimit(spec.tag)));
+            QCOMPARE(
+                f.get<QLabel>(spec.counterName())->text(), u"%1 characters left"_s.arg(spec.limit));
             if (!field->hasFocus())
                 QCOMPARE(field->placeholderText(), spec.hint.toString());
         } else {
@@ -289,7 +290,7 @@ void TestWindowCommands::menuShortcutsActOnlyWhenEnabled()
     QTest::keyClick(title, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(title->text(), u"o"_s);
     QCOMPARE(QApplication::clipboard()->text(), u"Hell"_s);
-    QCOMPARE(f.window.memoText(), framed({u"<title>o</title>"_s}));
+    QCOMPARE(f.memoText(), framed({u"<title>o</title>"_s}));
 
     // Without text on the clipboard Paste is disabled, and so is its key.
     f.platform.clipboardHoldsText = false;
@@ -309,6 +310,11 @@ void TestWindowCommands::selectAllKeys()
     title->deselect();
     QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(title->selectedText(), u"Hello"_s);
+
+    auto *memo = f.get<QPlainTextEdit>(u"memoOutput"_s);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(memo->textCursor().hasSelection());
 
     // On a combo box the keys select nothing and change nothing.
     auto *box = f.get<QComboBox>(u"cboDistribution"_s);
@@ -379,6 +385,8 @@ void TestWindowCommands::enterAndEscapePressClose_data()
         << u"btnClose"_s << int(Qt::Key_Return) << true;
     QTest::newRow("Esc right after start-up") << u"btnClose"_s << int(Qt::Key_Escape) << true;
     QTest::newRow("Esc in an edit field") << u"txtTitle"_s << int(Qt::Key_Escape) << true;
+    QTest::newRow("Esc on a closed list") << u"cboRobots"_s << int(Qt::Key_Escape) << true;
+    QTest::newRow("Esc in the memo") << u"memoOutput"_s << int(Qt::Key_Escape) << true;
     QTest::newRow("Enter in an edit field presses nothing")
         << u"txtTitle"_s << int(Qt::Key_Return) << false;
 }
@@ -394,6 +402,31 @@ void TestWindowCommands::enterAndEscapePressClose()
     QTest::keyClick(control, Qt::Key(key));
     QCOMPARE(f.window.isVisible(), !closes);
     QVERIFY(f.platform.messages.isEmpty());
+}
+
+void TestWindowCommands::escapeClosesOnlyTheOpenListOrMenu()
+{
+    Fixture f;
+    // To the window, as the desktop sends keys: Qt finds the popup and the shortcuts.
+    QWindow *desk = f.window.windowHandle();
+    auto *list = f.get<QComboBox>(u"cboRobots"_s);
+    list->setFocus();
+
+    // The repeats of a key that is still held after closing a list do nothing.
+    QTest::simulateEvent(list, true, Qt::Key_Escape, {}, {}, /*repeat=*/true);
+    QVERIFY(f.window.isVisible());
+
+    list->showPopup();
+    QTest::keyClick(desk, Qt::Key_Down);
+    QTest::keyClick(desk, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(list->currentIndex(), 0);
+
+    f.get<QMenu>(u"pumContext"_s)->popup(f.window.geometry().center());
+    QTest::keyClick(desk, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(f.window.isVisible());
 }
 
 QTEST_MAIN(TestWindowCommands)

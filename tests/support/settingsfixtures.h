@@ -24,7 +24,7 @@ inline THeadwrightSettings fullRecord()
         if (!property)
             continue;
         if (property->text)
-            s.*property->text = ascii(FieldLimit(field.tag));
+            s.*property->text = ascii(field.limit);
         else
             s.*property->integer = qint32(field.items.size()) - 1;
     }

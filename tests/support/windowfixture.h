@@ -4,6 +4,7 @@
 #include "fieldedit.h"
 #include "headblocktext.h"
 #include "headwrightform.h"
+#include "outputmemo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,8 +12,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
 
 // A shown, active window on a fake platform, as each test starts it.
 struct Fixture {
@@ -38,6 +37,29 @@ struct Fixture {
     {
         return get<QLabel>(u"lbl"_s + fieldName.mid(3) + u"Hint"_s);
     }
+    QString memoText() const { return get<OutputMemo>(u"memoOutput"_s)->text(); }
+
+    // The name that Save proposes.
+    QString projectName()
+    {
+        platform.chosenFiles.prepend(QString()); // Cancel
+        window.SaveProjectAs();
+        return platform.dialogs.takeLast().fileName;
+    }
+    // Whether Close would take this head block for the saved one and ask nothing.
+    bool snapshotIs(const QString &text)
+    {
+        auto *memo = get<OutputMemo>(u"memoOutput"_s);
+        const QString shown = memo->text();
+        const FakePlatform before = platform;
+        platform.answers = {}; // so any question is cancelled
+        memo->setText(text);
+        const bool closes = window.CanCloseProject();
+        memo->setText(shown);
+        platform = before;
+        return closes;
+    }
+
     void showSheetOf(QWidget *control) const
     {
         auto *pages = get<QTabWidget>(u"RzPageControl1"_s);
@@ -73,5 +95,3 @@ inline bool isNormalLook(const QLabel *counter)
     return !counter->font().bold()
         && counter->palette().color(QPalette::WindowText) == QColor(0, 128, 255);
 }
-
-} // namespace

@@ -8,8 +8,7 @@
 
 namespace {
 
-// A work area written as the host's rectangles are: Right and Bottom lie just
-// outside it.
+// A work area by its edges: right and bottom lie just outside it.
 QRect workArea(int left, int top, int right, int bottom)
 {
     return QRect(left, top, right - left, bottom - top);
@@ -28,6 +27,7 @@ private Q_SLOTS:
     void workAreaOfMainWindowScreen();
     void centresAWindowNotYetShown();
     void centresAShownWindowByItsFrame();
+    void countsTheFrameOnceItIsKnownAndOnlyThen();
 };
 
 void TestZelFormUtils::centredPosition_data()
@@ -106,6 +106,26 @@ void TestZelFormUtils::centresAShownWindowByItsFrame()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = form.frameGeometry();
     QCOMPARE(frame.topLeft(), zel::centredFormPosition(area, frame.size()));
+}
+
+void TestZelFormUtils::countsTheFrameOnceItIsKnownAndOnlyThen()
+{
+    FakePlatform platform;
+    QWidget form;
+    form.resize(300, 200);
+    CenterFormOnWorkArea(platform, &form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize framed = form.frameGeometry().size();
+    QVERIFY(framed != form.size());
+    QTRY_COMPARE(form.pos(), zel::centredFormPosition(area, framed));
+
+    form.move(10, 10);
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.pos(), QPoint(10, 10));
 }
 
 QTEST_MAIN(TestZelFormUtils)

@@ -87,10 +87,10 @@ private Q_SLOTS:
 void TestZelHeader::freshBannerDefaults()
 {
     TzelHeader header;
-    QCOMPARE(header.LabelCaption(), u"Caption"_s);
-    QCOMPARE(header.GradientColorStart(), defaultStart);
-    QCOMPARE(header.GradientColorEnd(), defaultEnd);
-    QVERIFY(header.Picture().isNull());
+    QCOMPARE(header.GetLabelCaption(), u"Caption"_s);
+    QCOMPARE(header.GetGradientColorStart(), defaultStart);
+    QCOMPARE(header.GetGradientColorEnd(), defaultEnd);
+    QVERIFY(header.GetPicture().isNull());
     QCOMPARE(header.height(), 73);
     auto *tile = header.findChild<zel::PictureTile *>(u"FPicturePanel"_s);
     QVERIFY(tile);
@@ -161,14 +161,14 @@ void TestZelHeader::colourSetters()
     QFETCH(bool, setEnd);
     Fixture f;
     if (setStart)
-        f.header->setGradientColorStart(windowStart);
+        f.header->SetGradientColorStart(windowStart);
     if (setEnd)
-        f.header->setGradientColorEnd(windowEnd);
+        f.header->SetGradientColorEnd(windowEnd);
     const TColor start = setStart ? windowStart : defaultStart;
     const TColor end = setEnd ? windowEnd : defaultEnd;
 
-    QCOMPARE(f.header->GradientColorStart(), start);
-    QCOMPARE(f.header->GradientColorEnd(), end);
+    QCOMPARE(f.header->GetGradientColorStart(), start);
+    QCOMPARE(f.header->GetGradientColorEnd(), end);
     const QImage image = f.grab();
     QCOMPARE(pixel(image, 0, 30), colorFromTColor(start));
     QCOMPARE(pixel(image, 899, 30), colorFromTColor(end));
@@ -183,9 +183,9 @@ void TestZelHeader::propertiesAsTheWindowSetsThem()
     QVERIFY(banner->setProperty("Picture", solid(QSize(48, 48), Qt::darkGray)));
     QVERIFY(banner->setProperty("GradientColorStart", windowStart));
     QVERIFY(banner->setProperty("GradientColorEnd", windowEnd));
-    f.header->setLabelCaption(u"Headwright"_s);
-    f.header->setGradientColorStart(windowStart);
-    f.header->setGradientColorEnd(windowEnd);
+    f.header->SetLabelCaption(u"Headwright"_s);
+    f.header->SetGradientColorStart(windowStart);
+    f.header->SetGradientColorEnd(windowEnd);
 
     QCOMPARE(banner->property("GradientColorStart").toInt(), windowStart);
     QCOMPARE(banner->property("GradientColorEnd").toInt(), windowEnd);
@@ -216,7 +216,7 @@ void TestZelHeader::bandEdgesAndWhiteBelow()
 void TestZelHeader::tileFrameFollowsEndColour()
 {
     Fixture f;
-    f.header->setGradientColorEnd(windowEnd);
+    f.header->SetGradientColorEnd(windowEnd);
     const QImage image = f.grab();
     const QColor end = colorFromTColor(windowEnd);
     const QPoint tile(6, 6);
@@ -237,9 +237,9 @@ void TestZelHeader::captionIsWhiteOnTheBand()
 {
     Fixture f;
     const QRect textArea(80, 19, 300, 30);
-    f.header->setLabelCaption(u"Headwright"_s);
+    f.header->SetLabelCaption(u"Headwright"_s);
     QVERIFY(whitePixels(f.grab(), textArea) > 20);
-    f.header->setLabelCaption(QString());
+    f.header->SetLabelCaption(QString());
     QCOMPARE(whitePixels(f.grab(), textArea), 0);
 }
 
@@ -247,10 +247,10 @@ void TestZelHeader::captionSizesToItsText()
 {
     Fixture f;
     auto *label = f.header->findChild<QLabel *>(u"FLabel"_s);
-    f.header->setLabelCaption(QString());
-    QCOMPARE(f.header->LabelCaption(), QString());
+    f.header->SetLabelCaption(QString());
+    QCOMPARE(f.header->GetLabelCaption(), QString());
     const int emptyWidth = label->width();
-    f.header->setLabelCaption(u"Headwright"_s);
+    f.header->SetLabelCaption(u"Headwright"_s);
     QVERIFY(label->width() > emptyWidth);
     QCOMPARE(label->width(),
         qMax(label->minimumSizeHint().width(),
@@ -262,10 +262,10 @@ void TestZelHeader::captionIsPlainText()
 {
     Fixture f;
     auto *label = f.header->findChild<QLabel *>(u"FLabel"_s);
-    f.header->setLabelCaption(u"Headwright"_s);
+    f.header->SetLabelCaption(u"Headwright"_s);
     const int plainWidth = label->width();
-    f.header->setLabelCaption(u"<b>Headwright</b>"_s);
-    QCOMPARE(f.header->LabelCaption(), u"<b>Headwright</b>"_s);
+    f.header->SetLabelCaption(u"<b>Headwright</b>"_s);
+    QCOMPARE(f.header->GetLabelCaption(), u"<b>Headwright</b>"_s);
     QVERIFY(label->width() > plainWidth); // the tags are shown, not obeyed
 }
 
@@ -281,7 +281,7 @@ void TestZelHeader::pictureDrawnAtItsPlace()
 {
     QFETCH(QSize, size);
     Fixture f;
-    f.header->setPicture(solid(size, Qt::red));
+    f.header->SetPicture(solid(size, Qt::red));
     auto *image = f.header->findChild<QLabel *>(u"FImage"_s);
     QCOMPARE(image->geometry(), QRect(QPoint(8, 8), size));
 
@@ -303,10 +303,10 @@ void TestZelHeader::pictureIsCopiedIn()
     picture.fill(Qt::transparent);
     QPainter(&picture).fillRect(24, 0, 24, 48, Qt::blue);
     QPixmap mine = QPixmap::fromImage(picture);
-    f.header->setPicture(mine);
+    f.header->SetPicture(mine);
     mine.fill(Qt::green); // the caller's copy changes, the banner's does not
 
-    QCOMPARE(f.header->Picture().toImage().pixelColor(30, 10), QColor(Qt::blue));
+    QCOMPARE(f.header->GetPicture().toImage().pixelColor(30, 10), QColor(Qt::blue));
     const QImage banner = f.grab();
     QCOMPARE(pixel(banner, 14 + 30, 24), QColor(Qt::blue));
     // Transparent parts show the white tile through.
@@ -316,9 +316,9 @@ void TestZelHeader::pictureIsCopiedIn()
 void TestZelHeader::emptyPictureEmptiesTheTile()
 {
     Fixture f;
-    f.header->setPicture(solid(QSize(48, 48), Qt::red));
-    f.header->setPicture(QPixmap());
-    QVERIFY(f.header->Picture().isNull());
+    f.header->SetPicture(solid(QSize(48, 48), Qt::red));
+    f.header->SetPicture(QPixmap());
+    QVERIFY(f.header->GetPicture().isNull());
     const QImage banner = f.grab();
     QCOMPARE(pixel(banner, 14, 14), QColor(Qt::white));
     QCOMPARE(pixel(banner, 40, 40), QColor(Qt::white));

@@ -1,4 +1,4 @@
-#include "headwrightresources.h"
+#include "pictures.h"
 
 #include <QIcon>
 #include <QImage>
@@ -11,50 +11,50 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { initHeadwrightResources(); }
     void drawingsLoad_data();
     void drawingsLoad();
     void bitmapsLoadWithAlpha_data();
     void bitmapsLoadWithAlpha();
+    void picturesAreDrawnForDenseScreens_data();
+    void picturesAreDrawnForDenseScreens();
     void applicationIconHasEverySize();
 };
 
 namespace {
 
-// The pictures drawn for the program, by path without extension: each is
-// compiled in as its drawing and as a bitmap of its size.
-void addPictureRows(const QString &extension)
+// The pictures drawn for the program. The pattern makes a path of a picture's name.
+void addPictureRows(const QString &pattern)
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
 
     for (const char *glyph : {"help", "clipboard", "clear", "calendar", "open", "save"})
-        QTest::newRow(glyph) << u":/icons/%1.%2"_s.arg(QLatin1StringView(glyph), extension)
+        QTest::newRow(glyph) << pattern.arg(u"icons/"_s + QLatin1StringView(glyph))
                              << QSize(16, 16);
-    QTest::newRow("banner") << u":/pictures/banner."_s + extension << QSize(48, 48);
-    QTest::newRow("copied") << u":/pictures/copied."_s + extension << QSize(32, 32);
+    QTest::newRow("banner") << pattern.arg(u"pictures/banner") << QSize(48, 48);
+    QTest::newRow("copied") << pattern.arg(u"pictures/copied") << QSize(32, 32);
 }
 
 } // namespace
 
 void TestPictures::drawingsLoad_data()
 {
-    addPictureRows(u"svg"_s);
-    QTest::newRow("icon") << u":/icons/headwright.svg"_s << QSize(48, 48);
+    addPictureRows(u"%1.svg"_s);
+    QTest::newRow("icon") << u"icons/headwright.svg"_s << QSize(48, 48);
 }
 
 void TestPictures::drawingsLoad()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    QSvgRenderer renderer(path);
+    QSvgRenderer renderer(QFINDTESTDATA(u"../../resources/"_s + path));
     QVERIFY2(renderer.isValid(), qPrintable(path));
     QCOMPARE(renderer.defaultSize(), size);
 }
 
 void TestPictures::bitmapsLoadWithAlpha_data()
 {
-    addPictureRows(u"png"_s);
+    addPictureRows(u":/%1.png"_s);
     for (int size : {16, 24, 32, 48})
         QTest::addRow("icon %d", size)
             << u":/icons/headwright-%1.png"_s.arg(size) << QSize(size, size);
@@ -73,9 +73,25 @@ void TestPictures::bitmapsLoadWithAlpha()
     QVERIFY(image.pixelColor(size.width() / 2, size.height() / 2).alpha() > 200);
 }
 
+void TestPictures::picturesAreDrawnForDenseScreens_data()
+{
+    addPictureRows(u"%1"_s);
+}
+
+void TestPictures::picturesAreDrawnForDenseScreens()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    for (const qreal density : {1.0, 1.5, 2.0}) {
+        const QPixmap pixmap = picture(path).pixmap(size, density);
+        QCOMPARE(pixmap.size(), size * density);
+        QCOMPARE(pixmap.deviceIndependentSize(), size);
+    }
+}
+
 void TestPictures::applicationIconHasEverySize()
 {
-    const QIcon icon = headwrightApplicationIcon();
+    const QIcon icon = applicationIcon();
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 24, 32, 48})

@@ -51,6 +51,16 @@ QPalette lightPalette()
     return palette;
 }
 
+// A dark desktop's icons are white, and would vanish from Qt's dialogs. Icon
+// themes come in pairs, such as "breeze" and "breeze-dark".
+void useIconsForLightGround()
+{
+    const QString darkEnding = u"-dark"_s;
+    const QString theme = QIcon::themeName();
+    if (theme.endsWith(darkEnding, Qt::CaseInsensitive))
+        QIcon::setThemeName(theme.chopped(darkEnding.size()));
+}
+
 } // namespace
 
 void applyAppearance()
@@ -58,6 +68,7 @@ void applyAppearance()
     QApplication::setStyle(u"Fusion"_s); // the style that the window was laid out with
     QApplication::setPalette(lightPalette());
     QToolTip::setPalette(QApplication::palette());
+    useIconsForLightGround();
     QApplication::setWindowIcon(applicationIcon());
 }
 

@@ -1,6 +1,7 @@
 #include "outputmemo.h"
 
 #include <QMimeData>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,10 @@ OutputMemo::OutputMemo(QWidget *parent)
     fixedPitch.setPixelSize(11);
     fixedPitch.setStyleHint(QFont::TypeWriter);
     setFont(fixedPitch);
+    // Fusion's own frame loses two of its sides on a screen scaled by 1.5.
+    setStyleSheet(u"OutputMemo { border: 1px solid #c5c5c5; }"_s);
+    if (parent) // a style sheet keeps the window's palette from the children
+        verticalScrollBar()->setPalette(parent->palette());
 }
 
 QString OutputMemo::text() const

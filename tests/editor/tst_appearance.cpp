@@ -21,6 +21,7 @@ void useDarkDesktop()
     QApplication::setPalette(dark);
     QApplication::setPalette(dark, "QMenu");
     QToolTip::setPalette(dark);
+    QIcon::setThemeName(u"breeze-dark"_s);
 }
 
 // The first pair of text and ground that is not dark on light; empty when all are.
@@ -73,6 +74,7 @@ void TestAppearance::everyTextIsReadableOnADarkDesktop()
         QVERIFY2(pair.isEmpty(), qPrintable(widget->objectName() + u": "_s + pair));
     }
     QCOMPARE(unreadablePair(QToolTip::palette()), QString());
+    QCOMPARE(QIcon::themeName(), u"breeze"_s);
 }
 
 QTEST_MAIN(TestAppearance)

@@ -18,7 +18,7 @@ static void BM_GenerateFullHeadBlock(benchmark::State &state)
         else
             values[i] = field.items.back().toString();
     }
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(generateHeadBlock(values));
 }
 BENCHMARK(BM_GenerateFullHeadBlock)->ArgName("ampersands")->Arg(0)->Arg(1);

@@ -19,7 +19,7 @@ THeadwrightSettings fullRecordNonAscii()
 
 void writeAndRead(benchmark::State &state, const THeadwrightSettings &record)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const QByteArray bytes = writeSettings(record);
         THeadwrightSettings read;
         benchmark::DoNotOptimize(readSettings(bytes, read));
@@ -44,7 +44,7 @@ BENCHMARK(BM_WriteReadFullRecordNonAscii);
 static void BM_WriteFullRecord(benchmark::State &state)
 {
     const THeadwrightSettings record = fullRecord();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(writeSettings(record));
 }
 BENCHMARK(BM_WriteFullRecord);
@@ -52,7 +52,7 @@ BENCHMARK(BM_WriteFullRecord);
 static void BM_ReadFullRecord(benchmark::State &state)
 {
     const QByteArray bytes = writeSettings(fullRecord());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         THeadwrightSettings read;
         benchmark::DoNotOptimize(readSettings(bytes, read));
         benchmark::DoNotOptimize(read);

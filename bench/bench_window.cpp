@@ -23,7 +23,7 @@ static void BM_KeystrokeInFilledWindow(benchmark::State &state)
     description->setFocus();
     description->end(false);
     bool grow = true;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTest::keyClick(description, grow ? Qt::Key_A : Qt::Key_Backspace);
         grow = !grow;
     }
@@ -40,7 +40,7 @@ static void BM_OpenLongValue(benchmark::State &state)
     settings.PageTitle = QString(state.range(0), u'x');
     writeProjectFile(path, settings);
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         FakePlatform platform;
         platform.chosenFiles.enqueue(path);

@@ -366,7 +366,7 @@ void TestHeadwrightSettings::reading_data()
     fails("three bytes", "TPF"_ba, none);
     fails("other signature",
         Stream().raw("TPF1").shortString("X").shortString("").str("PageTitle", "Hi").end(), none);
-    fails("another format", "<?xml version=\"1.0\"?>"_ba, none);
+    fails("another format", R"(<?xml version="1.0"?>)"_ba, none);
     fails("signature only", "TPF0"_ba, none);
     fails("class name cut", Stream().raw("TPF0").byte(19).raw("THead"), none);
     fails("no component name", Stream().raw("TPF0").shortString("THeadwrightSettings"), none);

@@ -234,7 +234,7 @@ void TestWindowCommands::resetAllClearsEverything()
     QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
     QCOMPARE(f.projectName(), u"Untitled.hdw"_s);
     for (const FieldSpec &spec : fieldTable) {
-        QWidget *control = f.get<QWidget>(spec.name.toString());
+        auto *control = f.get<QWidget>(spec.name.toString());
         if (auto *field = qobject_cast<FieldEdit *>(control)) {
             QCOMPARE(field->text(), QString());
             QCOMPARE(

@@ -45,9 +45,8 @@ QPixmap solid(const QSize &size, const QColor &color)
 // A banner on a window of the main window's width.
 struct Fixture {
     QWidget window;
-    TzelHeader *header;
+    TzelHeader *header = nullptr;
     Fixture()
-        : header(nullptr)
     {
         window.resize(900, 400);
         header = new TzelHeader(&window);
@@ -331,7 +330,7 @@ void TestZelHeader::destroysEachChildOnceImageBeforeTile()
     QStringList destroyed;
     QList<QPointer<QObject>> children;
     for (const QString &name : {u"FBackground"_s, u"FPicturePanel"_s, u"FImage"_s, u"FLabel"_s}) {
-        QObject *child = header->findChild<QObject *>(name);
+        auto *child = header->findChild<QObject *>(name);
         QVERIFY2(child, qPrintable(name));
         children << child;
         connect(child, &QObject::destroyed, this, [&destroyed, name] { destroyed << name; });

@@ -27,7 +27,7 @@ struct ProjectFixture : Fixture, ScratchFolder {
 
 } // namespace
 
-class TestProjectFiles : public QObject {
+class TestSaveAndOpen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void savedBytes_data();
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void closeCheckSavesOnYes();
 };
 
-void TestProjectFiles::savedBytes_data()
+void TestSaveAndOpen::savedBytes_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
@@ -61,7 +61,7 @@ void TestProjectFiles::savedBytes_data()
         << Stream().header().str("SiteOwner", "Website Owner").combos().end().bytes();
 }
 
-void TestProjectFiles::savedBytes()
+void TestSaveAndOpen::savedBytes()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
@@ -79,7 +79,7 @@ void TestProjectFiles::savedBytes()
     QVERIFY(f.platform.messages.isEmpty());
 }
 
-void TestProjectFiles::saveThenOpenRestoresEveryField()
+void TestSaveAndOpen::saveThenOpenRestoresEveryField()
 {
     ProjectFixture f;
     f.type(u"txtTitle"_s, u"Zo"_s);
@@ -114,14 +114,14 @@ void TestProjectFiles::saveThenOpenRestoresEveryField()
     QVERIFY(f.window.CanCloseProject());
 }
 
-void TestProjectFiles::saveFailures_data()
+void TestSaveAndOpen::saveFailures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("folder that does not exist") << u"missing/p.hdw"_s;
     QTest::newRow("path that names a folder") << u"folder"_s;
 }
 
-void TestProjectFiles::saveFailures()
+void TestSaveAndOpen::saveFailures()
 {
     QFETCH(QString, name);
     ProjectFixture f;
@@ -140,7 +140,7 @@ void TestProjectFiles::saveFailures()
     QVERIFY(!f.window.CanCloseProject());
 }
 
-void TestProjectFiles::failedWriteKeepsTheOldFile()
+void TestSaveAndOpen::failedWriteKeepsTheOldFile()
 {
     ProjectFixture f;
     const QByteArray old = Stream().header().str("PageTitle", "Old").combos().end();
@@ -165,7 +165,7 @@ void TestProjectFiles::failedWriteKeepsTheOldFile()
     QVERIFY(f.window.isVisible());
 }
 
-void TestProjectFiles::openMissingFile()
+void TestSaveAndOpen::openMissingFile()
 {
     ProjectFixture f;
     f.type(u"txtTitle"_s, u"Kept"_s);
@@ -180,7 +180,7 @@ void TestProjectFiles::openMissingFile()
     QVERIFY(f.snapshotIs(QString()));
 }
 
-void TestProjectFiles::openDamagedFiles_data()
+void TestSaveAndOpen::openDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("fields"); // name, text pairs expected after opening
@@ -233,7 +233,7 @@ void TestProjectFiles::openDamagedFiles_data()
         << QStringList {u"txtAuthor"_s, u"Ann"_s, u"txtDesigner"_s, QString()} << true;
 }
 
-void TestProjectFiles::openDamagedFiles()
+void TestSaveAndOpen::openDamagedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, fields);
@@ -258,7 +258,7 @@ void TestProjectFiles::openDamagedFiles()
     }
 }
 
-void TestProjectFiles::openReplacesWithoutAsking()
+void TestSaveAndOpen::openReplacesWithoutAsking()
 {
     ProjectFixture f;
     f.write(u"a.hdw"_s, Stream().header().str("Description", "X").end().bytes());
@@ -274,7 +274,7 @@ void TestProjectFiles::openReplacesWithoutAsking()
     QCOMPARE(f.memoText(), framed({u"<meta name=\"author\" content=\"B\">"_s}));
 }
 
-void TestProjectFiles::openedTextIsNotCutToTheLimit()
+void TestSaveAndOpen::openedTextIsNotCutToTheLimit()
 {
     ProjectFixture f;
     const QByteArray title(75, 't');
@@ -298,7 +298,7 @@ void TestProjectFiles::openedTextIsNotCutToTheLimit()
     QCOMPARE(f.counter(u"txtTitle"_s)->text(), u"-4 characters left"_s);
 }
 
-void TestProjectFiles::unknownItemIndexClearsTheChoice()
+void TestSaveAndOpen::unknownItemIndexClearsTheChoice()
 {
     ProjectFixture f;
     f.write(u"p.hdw"_s, Stream().header().int8("Viewport", 9).int8("Robots", 2).end().bytes());
@@ -309,7 +309,7 @@ void TestProjectFiles::unknownItemIndexClearsTheChoice()
     QVERIFY(f.read(u"again.hdw"_s).contains(Stream().int8("Viewport", -1).bytes()));
 }
 
-void TestProjectFiles::dialogsRememberTheirFiles()
+void TestSaveAndOpen::dialogsRememberTheirFiles()
 {
     ProjectFixture f;
     f.save(u"first.hdw"_s);
@@ -328,7 +328,7 @@ void TestProjectFiles::dialogsRememberTheirFiles()
     QCOMPARE(f.projectName(), f.path(u"first.hdw"_s));
 }
 
-void TestProjectFiles::closeCheckSavesOnYes()
+void TestSaveAndOpen::closeCheckSavesOnYes()
 {
     ProjectFixture f;
     f.type(u"txtTitle"_s, u"Hi"_s);
@@ -339,5 +339,5 @@ void TestProjectFiles::closeCheckSavesOnYes()
     QCOMPARE(f.read(u"p.hdw"_s), Stream().header().str("PageTitle", "Hi").combos().end().bytes());
 }
 
-QTEST_MAIN(TestProjectFiles)
-#include "tst_projectfiles.moc"
+QTEST_MAIN(TestSaveAndOpen)
+#include "tst_saveandopen.moc"

@@ -207,8 +207,8 @@ inline constexpr auto fieldTable = std::to_array<FieldSpec>({
      .place = {.left = 298, .top = 24, .width = 282},
      .tabOrder = 1, .line = metaHttpEquiv(u"cache-control"), .property = "Cache"_L1},
 
-    {.name = u"cboIECompatibility", .tag = 17, .sheet = Sheet::HttpEquiv, .caption = u"IE Compatibility Mode:",
-     .items = ieCompatibilityItems,
+    {.name = u"cboIECompatibility", .tag = 17, .sheet = Sheet::HttpEquiv,
+     .caption = u"IE Compatibility Mode:", .items = ieCompatibilityItems,
      .place = {.left = 8, .top = 24, .width = 282},
      .tabOrder = 0, .line = metaHttpEquiv(u"X-UA-Compatible"), .property = "IECompat"_L1,
      .transform = {.from = u"Internet Explorer ", .to = u"IE="}},

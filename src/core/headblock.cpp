@@ -2,59 +2,51 @@
 
 #include "stringtable.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr QStringView lineBreak = u"\r\n";
+constexpr QStringView touchIconSizes[]
+    = {u"", u" sizes=\"76x76\"", u" sizes=\"120x120\"", u" sizes=\"152x152\""};
 
 bool isTrimmed(QChar c)
 {
     return c.unicode() <= 32;
 }
 
-void append(QString &block, std::initializer_list<QStringView> pieces)
+// A line break and the field's line (the icon group's four lines) for one encoded value.
+void appendLine(QString &block, const FieldSpec::Line &line, QStringView value)
 {
-    for (QStringView piece : pieces)
-        block += piece;
-}
-
-// A line break and the whole line (or the icon group's four lines) for one
-// encoded value.
-void appendLine(QString &block, const FieldSpec &field, QStringView value)
-{
-    block += lineBreak;
-    switch (field.line.form) {
+    switch (line.form) {
     case LineForm::None: break;
-    case LineForm::Title: append(block, {u"<title>", value, u"</title>"}); break;
+    case LineForm::Title: block += lineBreak % u"<title>" % value % u"</title>"; break;
     case LineForm::MetaName:
-        append(block, {u"<meta name=\"", field.line.name, u"\" content=\"", value, u"\">"});
+        block += lineBreak % u"<meta name=\"" % line.name % u"\" content=\"" % value % u"\">";
         break;
     case LineForm::MetaHttpEquiv:
-        append(block, {u"<meta http-equiv=\"", field.line.name, u"\" content=\"", value, u"\">"});
+        block += lineBreak % u"<meta http-equiv=\"" % line.name % u"\" content=\"" % value % u"\">";
         break;
     case LineForm::IconLink:
-        append(
-            block, {u"<link rel=\"icon\" type=\"", iconType(value), u"\" href=\"", value, u"\">"});
+        block += lineBreak % u"<link rel=\"icon\" type=\"" % iconType(value) % u"\" href=\"" % value
+            % u"\">";
         break;
     case LineForm::IconGroup:
-        append(block,
-            {u"<link rel=\"apple-touch-icon\" href=\"", value, u"\">", lineBreak,
-                u"<link rel=\"apple-touch-icon\" sizes=\"76x76\" href=\"", value, u"\">", lineBreak,
-                u"<link rel=\"apple-touch-icon\" sizes=\"120x120\" href=\"", value, u"\">",
-                lineBreak, u"<link rel=\"apple-touch-icon\" sizes=\"152x152\" href=\"", value,
-                u"\">"});
+        for (const QStringView sizes : touchIconSizes)
+            block += lineBreak % u"<link rel=\"apple-touch-icon\"" % sizes % u" href=\"" % value
+                % u"\">";
         break;
     }
 }
 
-QString transformed(QString value, const FieldSpec::Transform &transform)
+void applyTransform(QString &value, const FieldSpec::Transform &transform)
 {
     const auto [from, to] = transform;
     if (!from.isEmpty())
         value.replace(from.data(), from.size(), to.data(), to.size());
-    return value;
 }
 
 } // namespace
@@ -129,13 +121,14 @@ QString generateHeadBlock(std::span<const QString> values)
         const FieldSpec &field = fieldTable[i];
         if (field.line.form == LineForm::None)
             continue;
-        QString value = values[i];
+        QString &value = encoded[i];
+        value = values[i];
         EncodeValue(value);
         if (value.isEmpty())
             continue;
-        encoded[i] = transformed(std::move(value), field.transform);
+        applyTransform(value, field.transform);
         const int copies = field.line.form == LineForm::IconGroup ? 4 : 1;
-        size += copies * (encoded[i].size() + 64);
+        size += copies * (value.size() + 64);
         anyLine = true;
     }
     if (!anyLine)
@@ -146,8 +139,8 @@ QString generateHeadBlock(std::span<const QString> values)
     block += StringTable::rsStartComment;
     for (std::size_t i = 0; i < count; ++i) {
         if (!encoded[i].isEmpty())
-            appendLine(block, fieldTable[i], encoded[i]);
+            appendLine(block, fieldTable[i].line, encoded[i]);
     }
-    append(block, {lineBreak, StringTable::rsEndComment});
+    block += lineBreak % StringTable::rsEndComment;
     return block;
 }

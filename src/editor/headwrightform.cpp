@@ -10,6 +10,7 @@
 #include "rfc1123.h"
 #include "stringtable.h"
 #include "textcontextmenu.h"
+#include "textcontrol.h"
 #include "zelfiles.h"
 #include "zelformutils.h"
 
@@ -19,6 +20,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace StringTable;
@@ -110,7 +113,7 @@ void TfrmHeadwright::connectControls()
     connect(timerClearMessage, &QTimer::timeout, this, &TfrmHeadwright::timerClearMessageTimer);
 
     auto *escape = new QShortcut(Qt::Key_Escape, this);
-    escape->setAutoRepeat(false); // a held Esc that closed a list or a box stops there
+    escape->setAutoRepeat(false); // it may still be held from closing a list or a box
     connect(escape, &QShortcut::activated, ui->btnClose, &QPushButton::click);
 }
 

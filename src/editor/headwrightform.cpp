@@ -150,9 +150,15 @@ void TfrmHeadwright::InitCaptions()
 void TfrmHeadwright::FormShow()
 {
     m_platform.setApplicationTitle(rsAppName.toString());
-    // Another screen may have another density.
-    connect(windowHandle(), &QWindow::screenChanged, this, &TfrmHeadwright::showPictures,
-        Qt::UniqueConnection);
+    connect(windowHandle(), &QWindow::screenChanged, this, &TfrmHeadwright::followScreenDensity,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void TfrmHeadwright::followScreenDensity()
+{
+    showPictures();
+    // On X11 a window of fixed size keeps its old pixels until it is resized.
+    windowHandle()->resize(minimumSize());
 }
 
 void TfrmHeadwright::showEvent(QShowEvent *event)

@@ -45,6 +45,7 @@ private:
     void FormCreate();
     void InitCaptions();
     void FormShow();
+    void followScreenDensity();
 
     // Fields and the head block
     void InitTextboxes();

@@ -1,5 +1,7 @@
 #include "appearance.h"
+#include "expectedfields.h"
 #include "windowfixture.h"
+#include "zelheader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -20,7 +23,7 @@ class TestHeadwrightForm : public QObject {
 private Q_SLOTS:
     void initTestCase() { applyAppearance(); }
 
-    void controlsFollowTheFieldTable();
+    void controlsAreLaidOut();
     void tabOrderVisitsRowByRow();
     void stateAfterStartUp();
     void typingRegenerates_data();
@@ -34,43 +37,39 @@ private Q_SLOTS:
     void blanksAreCountedButNotWritten();
 };
 
-void TestHeadwrightForm::controlsFollowTheFieldTable()
+void TestHeadwrightForm::controlsAreLaidOut()
 {
     Fixture f;
-    for (const FieldSpec &spec : fieldTable) {
-        const QString name = spec.name.toString();
-        auto *control = f.window.findChild<QWidget *>(name);
-        QVERIFY2(control, qPrintable(name));
-        QCOMPARE(control->property("Tag").toInt(), spec.tag);
-        QCOMPARE(control->geometry(), QRect(spec.place.left, spec.place.top, spec.place.width, 21));
-        QCOMPARE(control->isHidden(), !spec.visible);
-        QCOMPARE(control->parentWidget()->objectName(),
-            spec.sheet == Sheet::Main ? u"tsMain"_s : u"tsHttpEquiv"_s);
-        auto *caption = f.window.findChild<QLabel *>(spec.captionName());
-        QVERIFY2(caption, qPrintable(spec.captionName()));
-        QCOMPARE(caption->text(), spec.caption.toString());
-        QCOMPARE(caption->pos(), QPoint(spec.place.left, spec.place.top - 16));
-        if (!spec.isList()) {
-            auto *field = qobject_cast<FieldEdit *>(control);
-            QVERIFY(field);
-            QCOMPARE(field->limit(), spec.limit);
-            QCOMPARE(field->placeholderText(), spec.hint.toString());
-            auto *counter = f.window.findChild<QLabel *>(spec.counterName());
-            QVERIFY2(counter, qPrintable(spec.counterName()));
-            QCOMPARE(counter->property("Tag").toInt(), spec.tag);
-            // Its right edge is fixed.
-            QCOMPARE(counter->geometry().right(), spec.counter.left + 70 - 1);
-            QCOMPARE(counter->y(), spec.counter.top);
-            QCOMPARE(counter->isHidden(), !spec.visible);
-        } else {
-            auto *box = qobject_cast<QComboBox *>(control);
-            QVERIFY(box);
-            QCOMPARE(box->count(), int(spec.items.size()));
-            for (int item = 0; item < box->count(); ++item)
-                QCOMPARE(box->itemText(item), spec.items[std::size_t(item)].toString());
-            QCOMPARE(box->currentIndex(), 0);
-            QVERIFY(!box->isEditable());
-        }
+    const auto checkControl = [&f](const Expected::Control &expected, bool hidden) {
+        auto *control = f.get<QWidget>(expected.name);
+        QCOMPARE(control->property("Tag").toInt(), expected.tag);
+        QCOMPARE(control->geometry(), QRect(expected.position, QSize(expected.width, 21)));
+        QCOMPARE(control->isHidden(), hidden);
+        QCOMPARE(control->parentWidget()->objectName(), expected.sheet);
+        auto *caption = f.get<QLabel>(u"lbl"_s + expected.name.mid(3));
+        QCOMPARE(caption->text(), expected.caption);
+        QCOMPARE(caption->pos(), expected.position - QPoint(0, 16));
+    };
+    for (const Expected::Edit &expected : Expected::edits) {
+        const bool hidden = expected.hint.isEmpty();
+        checkControl(expected, hidden);
+        QCOMPARE(f.edit(expected.name)->limit(), expected.limit);
+        QCOMPARE(f.edit(expected.name)->placeholderText(), expected.hint);
+        const QLabel *counter = f.counter(expected.name);
+        QCOMPARE(counter->property("Tag").toInt(), expected.tag);
+        // Its right edge is fixed.
+        QCOMPARE(counter->geometry().topRight(), expected.counter + QPoint(70 - 1, 0));
+        QCOMPARE(counter->isHidden(), hidden);
+    }
+    for (const Expected::List &expected : Expected::lists) {
+        checkControl(expected, false);
+        auto *box = f.get<QComboBox>(expected.name);
+        QStringList items;
+        for (int item = 0; item < box->count(); ++item)
+            items << box->itemText(item);
+        QCOMPARE(items, expected.items);
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!box->isEditable());
     }
     const struct {
         QString name;
@@ -142,17 +141,19 @@ void TestHeadwrightForm::tabOrderVisitsRowByRow()
     QStringList stops;
     for (int i = 0; i < 23; ++i) {
         QTest::keyClick(f.window.focusWidget(), Qt::Key_Tab);
-        stops << f.window.focusWidget()->objectName();
+        const QWidget *stop = f.window.focusWidget();
+        stops << (qobject_cast<const QTabBar *>(stop) ? u"tabs"_s : stop->objectName());
     }
-    QCOMPARE(stops.at(1), u"txtTitle"_s);
+    QCOMPARE(stops.first(2).join(u' '), u"tabs txtTitle"_s);
     QCOMPARE(stops.sliced(15).join(u' '),
-        u"txtFavIcon memoOutput btnHelp RzBitBtn1 RzBitBtn5 RzBitBtn6 btnClose "_s + stops.first());
+        u"txtFavIcon memoOutput btnHelp RzBitBtn1 RzBitBtn5 RzBitBtn6 btnClose tabs"_s);
 }
 
 void TestHeadwrightForm::stateAfterStartUp()
 {
     Fixture f;
     QCOMPARE(f.window.windowTitle(), u"Headwright"_s);
+    QCOMPARE(f.get<TzelHeader>(u"zhMain"_s)->GetLabelCaption(), u"Headwright"_s);
     QCOMPARE(f.platform.applicationTitle(), u"Headwright"_s);
     QCOMPARE(f.memoText(), QString());
     QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
@@ -166,13 +167,11 @@ void TestHeadwrightForm::stateAfterStartUp()
     QVERIFY(introduction.contains(u"<br><br>"_s));
     QVERIFY(introduction.contains(
         u"<a href=\"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta\">here</a>."_s));
-    for (const FieldSpec &spec : fieldTable) {
-        if (spec.isList())
-            continue;
-        const QLabel *counter = f.get<QLabel>(spec.counterName());
-        QCOMPARE(counter->text(), u"%1 characters left"_s.arg(spec.limit));
+    for (const Expected::Edit &expected : Expected::edits) {
+        const QLabel *counter = f.counter(expected.name);
+        QCOMPARE(counter->text(), u"%1 characters left"_s.arg(expected.limit));
         QVERIFY(isNormalLook(counter));
-        QCOMPARE(f.edit(spec.name.toString())->text(), QString());
+        QCOMPARE(f.edit(expected.name)->text(), QString());
     }
 }
 
@@ -235,13 +234,12 @@ void TestHeadwrightForm::memoIsReplacedOnlyWhenTextDiffers()
     cursor.setPosition(5);
     memo->setTextCursor(cursor);
     QSignalSpy changes(memo, &QPlainTextEdit::textChanged);
-    f.pick(u"cboRobots"_s, 0);
+    f.type(u"txtTitle"_s, u" "_s);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(memo->textCursor().position(), 5);
 
     // Hand edits stay until the next change of a field, which replaces them.
-    memo->setFocus();
-    QTest::keyClicks(memo, u"typed"_s);
+    f.typeInMemo(u"typed"_s);
     QVERIFY(f.memoText().contains(u"typed"_s));
     QVERIFY(f.memoText().contains(u"\r\n"_s));
     QVERIFY(!f.memoText().contains(u"\r\r"_s));
@@ -322,11 +320,12 @@ void TestHeadwrightForm::placeholderFollowsFocus()
     FieldEdit *title = f.edit(u"txtTitle"_s);
     const QString hint = u"This text will appear on the browser tab"_s;
     QCOMPARE(title->placeholderText(), hint);
+    f.typeInMemo(u"by hand"_s);
     title->setFocus();
     QCOMPARE(title->placeholderText(), QString());
     f.edit(u"txtAuthor"_s)->setFocus();
     QCOMPARE(title->placeholderText(), hint);
-    QCOMPARE(f.memoText(), QString());
+    QCOMPARE(f.memoText(), u"by hand"_s); // passing through a field regenerates nothing
     QCOMPARE(f.counter(u"txtTitle"_s)->text(), u"70 characters left"_s);
 
     // The hint is shown in the placeholder grey.
@@ -336,6 +335,7 @@ void TestHeadwrightForm::placeholderFollowsFocus()
 void TestHeadwrightForm::blanksAreCountedButNotWritten()
 {
     Fixture f;
+    f.typeInMemo(u"by hand"_s); // for the regeneration to replace
     f.type(u"txtAuthor"_s, u"   "_s);
     f.edit(u"txtTitle"_s)->setFocus();
     FieldEdit *author = f.edit(u"txtAuthor"_s);

@@ -1,31 +1,10 @@
+#include "expectedfields.h"
 #include "filesizelimit.h"
-#include "scratchfolder.h"
 #include "streambuilder.h"
 #include "windowfixture.h"
 
 #include <QDir>
 #include <QPushButton>
-
-namespace {
-
-struct ProjectFixture : Fixture, ScratchFolder {
-    void save(const QString &name)
-    {
-        platform.chosenFiles.enqueue(path(name));
-        window.UIButtonClick(11);
-    }
-    void open(const QString &name)
-    {
-        platform.chosenFiles.enqueue(path(name));
-        window.UIButtonClick(10);
-    }
-    QString lastMessage() const
-    {
-        return platform.messages.isEmpty() ? QString() : platform.messages.last().text;
-    }
-};
-
-} // namespace
 
 class TestSaveAndOpen : public QObject {
     Q_OBJECT
@@ -69,49 +48,96 @@ void TestSaveAndOpen::savedBytes()
     ProjectFixture f;
     if (!field.isEmpty())
         f.type(field, text);
+    f.typeInMemo(u"by hand"_s); // a change to the close check, but no part of the file
     f.save(u"p.hdw"_s);
     QCOMPARE(f.read(u"p.hdw"_s), bytes);
-    QVERIFY(f.snapshotIs(f.memoText()));
+    QVERIFY(f.window.CanCloseProject());
     QCOMPARE(f.projectName(), u"Untitled.hdw"_s); // saving keeps the name
     // Saving again unchanged gives the same bytes.
-    f.save(u"p.hdw"_s);
-    QCOMPARE(f.read(u"p.hdw"_s), bytes);
+    f.save(u"again.hdw"_s);
+    QCOMPARE(f.read(u"again.hdw"_s), bytes);
     QVERIFY(f.platform.messages.isEmpty());
 }
 
+// Each direction is held against the hand-built file: a round trip would hide two
+// fields that had swapped their keys.
 void TestSaveAndOpen::saveThenOpenRestoresEveryField()
 {
+    const QString keywords(256, u'k');
+    const std::pair<QString, QString> texts[] = {
+        {u"txtTitle"_s, u"Zoë & Friends"_s},
+        {u"txtDescription"_s, u"A page"_s},
+        {u"txtAbstract"_s, u"A site"_s},
+        {u"txtKeywords"_s, keywords},
+        {u"txtAuthor"_s, u"Ann"_s},
+        {u"txtOwner"_s, u"Olga"_s},
+        {u"txtDesigner"_s, u"Dan"_s},
+        {u"txtExpires"_s, u"in May"_s},
+        {u"txtRevisit"_s, u"in April"_s},
+        {u"txtCopyright"_s, u"Acme"_s},
+        {u"txtIOSIcon"_s, u"/ios.png"_s},
+        {u"txtFavIcon"_s, u"/fav.ico"_s},
+        {u"txtRefresh"_s, u"30"_s},
+        {u"txtLastModified"_s, u"in March"_s},
+        {u"txtCreationDate"_s, u"in January"_s},
+    };
+    const std::pair<QString, int> choices[] = {
+        {u"cboDistribution"_s, 1},
+        {u"cboRobots"_s, 2},
+        {u"cboViewport"_s, 4},
+        {u"cboIECompatibility"_s, 6},
+        {u"cboNoCache"_s, 3},
+    };
+    {
+        ProjectFixture f;
+        for (const auto &[name, text] : texts)
+            f.edit(name)->insert(text);
+        for (const auto &[name, index] : choices)
+            f.pick(name, index);
+        f.save(u"full.hdw"_s);
+        QCOMPARE(f.read(u"full.hdw"_s), Expected::fullProject());
+    }
+
     ProjectFixture f;
-    f.type(u"txtTitle"_s, u"Zo"_s);
-    f.edit(u"txtTitle"_s)->insert(u"ë & Friends"_s); // as typed through an input method
-    f.type(u"txtKeywords"_s, QString(256, u'k'));
-    f.type(u"txtCreationDate"_s, u"Tue, 02 Feb 2016 09:00:00 GMT"_s);
-    f.type(u"txtRefresh"_s, u"30"_s);
-    f.pick(u"cboViewport"_s, 4);
-    f.pick(u"cboNoCache"_s, 3);
-    const QString block = f.memoText();
-    f.save(u"garden.hdw"_s);
-
-    f.platform.answers.enqueue(MessageAnswer::Yes);
-    f.window.ResetAll();
-    QCOMPARE(f.memoText(), QString());
-
-    f.open(u"garden.hdw"_s);
-    QCOMPARE(f.edit(u"txtTitle"_s)->text(), u"Zoë & Friends"_s);
-    QCOMPARE(f.edit(u"txtKeywords"_s)->text(), QString(256, u'k'));
+    f.write(u"full.hdw"_s, Expected::fullProject());
+    f.open(u"full.hdw"_s);
+    for (const auto &[name, text] : texts)
+        QCOMPARE(f.edit(name)->text(), text);
+    for (const auto &[name, index] : choices)
+        QCOMPARE(f.get<QComboBox>(name)->currentIndex(), index);
     QCOMPARE(f.counter(u"txtKeywords"_s)->text(), u"0 characters left"_s);
     QVERIFY(isWarningLook(f.counter(u"txtKeywords"_s)));
     QCOMPARE(f.counter(u"txtTitle"_s)->text(), u"57 characters left"_s);
-    QCOMPARE(f.counter(u"txtAuthor"_s)->text(), u"70 characters left"_s);
-    QCOMPARE(f.edit(u"txtAuthor"_s)->placeholderText(), u"Page content author"_s);
-    QCOMPARE(f.get<QComboBox>(u"cboViewport"_s)->currentIndex(), 4);
-    QCOMPARE(f.get<QComboBox>(u"cboNoCache"_s)->currentIndex(), 3);
-    QCOMPARE(f.memoText(), block);
-    QVERIFY(f.snapshotIs(block));
-    QCOMPARE(f.projectName(), f.path(u"garden.hdw"_s));
-    QVERIFY(f.platform.messages.size() == 1); // the Reset question only
+    QCOMPARE(f.memoText(),
+        framed({
+            u"<title>Zoë &amp; Friends</title>"_s,
+            u"<meta name=\"description\" content=\"A page\">"_s,
+            u"<meta name=\"keywords\" content=\"%1\">"_s.arg(keywords),
+            u"<meta name=\"author\" content=\"Ann\">"_s,
+            u"<link rel=\"icon\" type=\"image/x-icon\" href=\"/fav.ico\">"_s,
+            u"<link rel=\"apple-touch-icon\" href=\"/ios.png\">"_s,
+            u"<link rel=\"apple-touch-icon\" sizes=\"76x76\" href=\"/ios.png\">"_s,
+            u"<link rel=\"apple-touch-icon\" sizes=\"120x120\" href=\"/ios.png\">"_s,
+            u"<link rel=\"apple-touch-icon\" sizes=\"152x152\" href=\"/ios.png\">"_s,
+            u"<meta name=\"expires\" content=\"in May\">"_s,
+            u"<meta name=\"abstract\" content=\"A site\">"_s,
+            u"<meta name=\"dcterms.created\" content=\"Acme\">"_s,
+            u"<meta name=\"designer\" content=\"Dan\">"_s,
+            u"<meta name=\"owner\" content=\"Olga\">"_s,
+            u"<meta name=\"revisit\" content=\"in April\">"_s,
+            u"<meta name=\"distribution\" content=\"global\">"_s,
+            u"<meta name=\"robots\" content=\"index, nofollow\">"_s,
+            u"<meta name=\"viewport\" content=\"width=\">"_s,
+            u"<meta http-equiv=\"last-modified\" content=\"in March\">"_s,
+            u"<meta http-equiv=\"date\" content=\"in January\">"_s,
+            u"<meta http-equiv=\"cache-control\" content=\"no-cache\">"_s,
+            u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=10\">"_s,
+            u"<meta http-equiv=\"refresh\" content=\"30\">"_s,
+        }));
+    QCOMPARE(f.projectName(), f.path(u"full.hdw"_s));
     // Nothing changed since the open: Close asks nothing.
     QVERIFY(f.window.CanCloseProject());
+    QVERIFY(f.platform.messages.isEmpty());
 }
 
 void TestSaveAndOpen::saveFailures_data()
@@ -169,13 +195,12 @@ void TestSaveAndOpen::openMissingFile()
 {
     ProjectFixture f;
     f.type(u"txtTitle"_s, u"Kept"_s);
-    const QString block = f.memoText();
     f.open(u"nothing.hdw"_s);
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.lastMessage(), u"File Not Found: "_s + f.path(u"nothing.hdw"_s));
     QCOMPARE(f.platform.messages.first().icon, MessageIcon::None);
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), u"Kept"_s);
-    QCOMPARE(f.memoText(), block);
+    QCOMPARE(f.memoText(), framed({u"<title>Kept</title>"_s}));
     QCOMPARE(f.projectName(), u"Untitled.hdw"_s);
     QVERIFY(f.snapshotIs(QString()));
 }
@@ -239,7 +264,9 @@ void TestSaveAndOpen::openDamagedFiles()
     QFETCH(QStringList, fields);
     QFETCH(bool, warned);
     ProjectFixture f;
-    f.type(u"txtCopyright"_s, u"replaced by the open"_s);
+    // No field is empty beforehand, and neither is the snapshot.
+    f.write(u"full.hdw"_s, Expected::fullProject());
+    f.open(u"full.hdw"_s);
     f.write(u"p.hdw"_s, bytes);
     f.open(u"p.hdw"_s);
 
@@ -247,7 +274,7 @@ void TestSaveAndOpen::openDamagedFiles()
         QCOMPARE(f.edit(fields.at(i))->text(), fields.at(i + 1));
     QCOMPARE(f.edit(u"txtCopyright"_s)->text(), QString());
     QCOMPARE(f.projectName(), f.path(u"p.hdw"_s));
-    QVERIFY(f.snapshotIs(f.memoText()));
+    QVERIFY(f.window.CanCloseProject());
     QCOMPARE(f.platform.messages.size(), warned ? 1 : 0);
     if (warned) {
         const MessageRequest &warning = f.platform.messages.first();
@@ -270,6 +297,7 @@ void TestSaveAndOpen::openReplacesWithoutAsking()
     QVERIFY(f.platform.messages.isEmpty());
     QCOMPARE(f.edit(u"txtDescription"_s)->text(), QString());
     QCOMPARE(f.edit(u"txtDescription"_s)->placeholderText(), u"Describe your page here"_s);
+    QCOMPARE(f.counter(u"txtDescription"_s)->text(), u"160 characters left"_s);
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), QString());
     QCOMPARE(f.memoText(), framed({u"<meta name=\"author\" content=\"B\">"_s}));
 }

@@ -1,3 +1,4 @@
+#include "expectedfields.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -172,6 +173,7 @@ void TestWindowCommands::copyPutsCrLfTextOnTheClipboard()
     memo->moveCursor(QTextCursor::End);
     QTest::keyClick(memo, Qt::Key_Return);
     QTest::keyClicks(memo, u"<!-- mine -->"_s);
+    QTest::keyClick(memo, Qt::Key_Left, Qt::ShiftModifier); // a selection makes no difference
     f.window.CopyOutputToClipboard();
     QCOMPARE(f.platform.clipboard, block + u"\r\n<!-- mine -->"_s);
     QCOMPARE(memo->textCursor().position(), 0);
@@ -205,7 +207,6 @@ void TestWindowCommands::resetAllAsksFirst()
 {
     Fixture f;
     f.type(u"txtTitle"_s, u"Hi"_s);
-    const QString block = f.memoText();
     f.platform.answers.enqueue(MessageAnswer::No);
     QTest::mouseClick(f.get<QPushButton>(u"RzBitBtn1"_s), Qt::LeftButton);
     QCOMPARE(f.platform.messages.size(), 1);
@@ -216,16 +217,20 @@ void TestWindowCommands::resetAllAsksFirst()
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.owner, nullptr);
     QCOMPARE(f.edit(u"txtTitle"_s)->text(), u"Hi"_s);
-    QCOMPARE(f.memoText(), block);
+    QCOMPARE(f.memoText(), framed({u"<title>Hi</title>"_s}));
 }
 
 void TestWindowCommands::resetAllClearsEverything()
 {
-    Fixture f;
-    f.type(u"txtTitle"_s, u"Hi"_s);
-    f.type(u"txtRefresh"_s, u"5"_s);
-    f.pick(u"cboRobots"_s, 2);
-    f.edit(u"txtRating"_s)->setProgramText(u"hidden"_s);
+    ProjectFixture f;
+    // With base values, which only the record holds.
+    f.write(u"full.hdw"_s, Expected::fullProject(Stream().header("Named").int8("Tag", 7)));
+    f.open(u"full.hdw"_s);
+    QCOMPARE(f.projectName(), f.path(u"full.hdw"_s));
+    for (const Expected::Edit &expected : Expected::edits) {
+        if (expected.hint.isEmpty())
+            f.edit(expected.name)->setProgramText(u"hidden"_s);
+    }
     f.edit(u"txtDescription"_s)->setFocus();
     f.platform.answers.enqueue(MessageAnswer::Yes);
     f.window.ResetAll();
@@ -233,22 +238,26 @@ void TestWindowCommands::resetAllClearsEverything()
     QCOMPARE(f.memoText(), QString());
     QVERIFY(!f.get<QPushButton>(u"btnCopy"_s)->isEnabled());
     QCOMPARE(f.projectName(), u"Untitled.hdw"_s);
-    for (const FieldSpec &spec : fieldTable) {
-        auto *control = f.get<QWidget>(spec.name.toString());
-        if (auto *field = qobject_cast<FieldEdit *>(control)) {
-            QCOMPARE(field->text(), QString());
-            QCOMPARE(
-                f.get<QLabel>(spec.counterName())->text(), u"%1 characters left"_s.arg(spec.limit));
-            if (!field->hasFocus())
-                QCOMPARE(field->placeholderText(), spec.hint.toString());
-        } else {
-            QCOMPARE(qobject_cast<QComboBox *>(control)->currentIndex(), 0);
-        }
+    for (const Expected::Edit &expected : Expected::edits) {
+        const FieldEdit *field = f.edit(expected.name);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(f.counter(expected.name)->text(), u"%1 characters left"_s.arg(expected.limit));
+        if (!field->hasFocus())
+            QCOMPARE(field->placeholderText(), expected.hint);
     }
+    for (const Expected::List &expected : Expected::lists)
+        QCOMPARE(f.get<QComboBox>(expected.name)->currentIndex(), 0);
     // The field being edited keeps its hint hidden until the focus leaves it.
     QCOMPARE(f.edit(u"txtDescription"_s)->placeholderText(), QString());
     f.edit(u"txtTitle"_s)->setFocus();
     QCOMPARE(f.edit(u"txtDescription"_s)->placeholderText(), u"Describe your page here"_s);
+
+    // The snapshot stays, so Close asks; and nothing of the opened file is saved again.
+    f.platform.answers.enqueue(MessageAnswer::Yes);
+    f.platform.chosenFiles.enqueue(f.path(u"next.hdw"_s));
+    QVERIFY(f.window.close());
+    QCOMPARE(f.lastMessage(), u"The project has been modified, would you like to save it?"_s);
+    QCOMPARE(f.read(u"next.hdw"_s), Stream().header().combos().end().bytes());
 }
 
 void TestWindowCommands::contextMenuFollowsTheSelection()
@@ -417,6 +426,7 @@ void TestWindowCommands::escapeClosesOnlyTheOpenListOrMenu()
     QVERIFY(f.window.isVisible());
 
     list->showPopup();
+    QVERIFY(QApplication::activePopupWidget());
     QTest::keyClick(desk, Qt::Key_Down);
     QTest::keyClick(desk, Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());
@@ -424,6 +434,7 @@ void TestWindowCommands::escapeClosesOnlyTheOpenListOrMenu()
     QCOMPARE(list->currentIndex(), 0);
 
     f.get<QMenu>(u"pumContext"_s)->popup(f.window.geometry().center());
+    QVERIFY(QApplication::activePopupWidget());
     QTest::keyClick(desk, Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(f.window.isVisible());

@@ -5,6 +5,7 @@
 #include "headblocktext.h"
 #include "headwrightform.h"
 #include "outputmemo.h"
+#include "scratchfolder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,7 +21,6 @@ struct Fixture {
 
     Fixture()
     {
-        platform.setApplicationTitle(u"Headwright"_s);
         window.show();
         platform.setMainWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -72,6 +72,12 @@ struct Fixture {
         field->setFocus();
         QTest::keyClicks(field, text);
     }
+    void typeInMemo(const QString &text) const
+    {
+        auto *memo = get<OutputMemo>(u"memoOutput"_s);
+        memo->setFocus();
+        QTest::keyClicks(memo, text);
+    }
     void pick(const QString &comboName, int index) const
     {
         auto *box = get<QComboBox>(comboName);
@@ -81,6 +87,24 @@ struct Fixture {
         box->setCurrentIndex(0);
         for (int i = 0; i < index; ++i)
             QTest::keyClick(box, Qt::Key_Down);
+    }
+};
+
+// The same, with a folder for its project files.
+struct ProjectFixture : Fixture, ScratchFolder {
+    void save(const QString &name)
+    {
+        platform.chosenFiles.enqueue(path(name));
+        window.UIButtonClick(11);
+    }
+    void open(const QString &name)
+    {
+        platform.chosenFiles.enqueue(path(name));
+        window.UIButtonClick(10);
+    }
+    QString lastMessage() const
+    {
+        return platform.messages.isEmpty() ? QString() : platform.messages.last().text;
     }
 };
 

@@ -9,7 +9,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
-          fonts-dejavu-core xdg-utils)
+          fonts-dejavu-core fonts-liberation2 xdg-utils)
 if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
   packages+=(qt6-wayland)
 fi

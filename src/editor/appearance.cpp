@@ -61,6 +61,14 @@ void useIconsForLightGround()
         QIcon::setThemeName(theme.chopped(darkEnding.size()));
 }
 
+// Where the window's and the banner's fonts are missing, the desktop's choice
+// (DejaVu Sans, as a rule) is too wide for the hints.
+void useNarrowFallbackFont()
+{
+    for (const QString &family : {u"Segoe UI"_s, u"Tahoma"_s})
+        QFont::insertSubstitution(family, u"Liberation Sans"_s);
+}
+
 } // namespace
 
 void applyAppearance()
@@ -69,6 +77,7 @@ void applyAppearance()
     QApplication::setPalette(lightPalette());
     QToolTip::setPalette(QApplication::palette());
     useIconsForLightGround();
+    useNarrowFallbackFont();
     QApplication::setWindowIcon(applicationIcon());
 }
 

@@ -11,6 +11,7 @@ LinkLabel::LinkLabel(QWidget *parent)
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    setContextMenuPolicy(Qt::NoContextMenu); // QLabel has a menu of its own for links
     connect(this, &QLabel::linkHovered, this, [this](const QString &link) {
         m_overLink = !link.isEmpty();
         showLinkState();

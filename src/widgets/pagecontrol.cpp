@@ -1,19 +1,23 @@
 #include "pagecontrol.h"
 
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 namespace {
 
-constexpr int tabWidth = 125;
+constexpr QSize tabSize(125, 25); // not from the font, which would move the sheets below
 
-class FixedWidthTabBar : public QTabBar {
+class PlainTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
 
 protected:
-    QSize tabSizeHint(int index) const override
+    QSize tabSizeHint(int /*index*/) const override { return tabSize; }
+
+    void initStyleOption(QStyleOptionTab *option, int index) const override
     {
-        return {tabWidth, QTabBar::tabSizeHint(index).height()};
+        QTabBar::initStyleOption(option, index);
+        option->state.setFlag(QStyle::State_HasFocus, false);
     }
 };
 
@@ -22,5 +26,5 @@ protected:
 PageControl::PageControl(QWidget *parent)
     : QTabWidget(parent)
 {
-    setTabBar(new FixedWidthTabBar(this));
+    setTabBar(new PlainTabBar(this));
 }

@@ -2,7 +2,7 @@
 
 #include <QTabWidget>
 
-// A tab widget whose tabs all have the same width.
+// A tab widget whose tabs all have the same size and show no focus mark.
 class PageControl : public QTabWidget {
     Q_OBJECT
 public:

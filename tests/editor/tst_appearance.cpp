@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QToolTip>
 
 namespace {
@@ -53,6 +54,7 @@ class TestAppearance : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void everyTextIsReadableOnADarkDesktop();
+    void everyTextIsShownWhole();
 };
 
 void TestAppearance::everyTextIsReadableOnADarkDesktop()
@@ -75,6 +77,24 @@ void TestAppearance::everyTextIsReadableOnADarkDesktop()
     }
     QCOMPARE(unreadablePair(QToolTip::palette()), QString());
     QCOMPARE(QIcon::themeName(), u"breeze"_s);
+}
+
+void TestAppearance::everyTextIsShownWhole()
+{
+    applyAppearance();
+    Fixture f;
+    for (const FieldEdit *field : f.window.findChildren<FieldEdit *>()) {
+        const int room = field->width() - 8; // less its frame and margins
+        const QString hint = field->placeholderText();
+        QCOMPARE(field->fontMetrics().elidedText(hint, Qt::ElideRight, room), hint);
+    }
+    for (const QPushButton *button : f.window.findChildren<QPushButton *>()) {
+        if (!button->text().isEmpty())
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+    }
+    // The banner has a font of its own, and the same fallback.
+    const QString banner = f.get<QLabel>(u"FLabel"_s)->fontInfo().family();
+    QVERIFY2(banner == u"Tahoma" || banner == u"Liberation Sans", qPrintable(banner));
 }
 
 QTEST_MAIN(TestAppearance)

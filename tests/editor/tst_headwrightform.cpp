@@ -25,6 +25,7 @@ private Q_SLOTS:
 
     void controlsAreLaidOut();
     void tabOrderVisitsRowByRow();
+    void tabsTakeTheFocusWithoutAMark();
     void stateAfterStartUp();
     void typingRegenerates_data();
     void typingRegenerates();
@@ -113,6 +114,7 @@ void TestHeadwrightForm::controlsAreLaidOut()
     QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(f.get<QPlainTextEdit>(u"memoOutput"_s)->geometry(), QRect(8, 532, 884, 86));
     QCOMPARE(f.get<QTabWidget>(u"RzPageControl1"_s)->geometry(), QRect(8, 160, 884, 349));
+    QCOMPARE(f.edit(u"txtTitle"_s)->mapTo(&f.window, QPoint()), QPoint(18, 209));
 }
 
 void TestHeadwrightForm::tabOrderVisitsRowByRow()
@@ -147,6 +149,19 @@ void TestHeadwrightForm::tabOrderVisitsRowByRow()
     QCOMPARE(stops.first(2).join(u' '), u"tabs txtTitle"_s);
     QCOMPARE(stops.sliced(15).join(u' '),
         u"txtFavIcon memoOutput btnHelp RzBitBtn1 RzBitBtn5 RzBitBtn6 btnClose tabs"_s);
+}
+
+void TestHeadwrightForm::tabsTakeTheFocusWithoutAMark()
+{
+    Fixture f;
+    auto *pages = f.get<QTabWidget>(u"RzPageControl1"_s);
+    QTabBar *tabs = pages->tabBar();
+    const QImage withoutFocus = tabs->grab().toImage();
+    QTest::keyClick(f.window.focusWidget(), Qt::Key_Tab);
+    QVERIFY(tabs->hasFocus());
+    QCOMPARE(tabs->grab().toImage(), withoutFocus);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    QCOMPARE(pages->currentWidget()->objectName(), u"tsHttpEquiv"_s);
 }
 
 void TestHeadwrightForm::stateAfterStartUp()

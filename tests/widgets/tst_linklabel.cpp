@@ -1,5 +1,6 @@
 #include "linklabel.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,6 +69,11 @@ void TestLinkLabel::linkFollowsThePointer()
     QTest::mouseMove(desk, onText);
     QCOMPARE(linkColor(label), u"blue"_s);
     QTest::mouseRelease(desk, Qt::LeftButton, {}, onText);
+    QCOMPARE(clicks.size(), 1);
+
+    // Nor is a right click, and it opens no menu.
+    QTest::mouseClick(desk, Qt::RightButton, {}, onLink);
+    QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(clicks.size(), 1);
 }
 
